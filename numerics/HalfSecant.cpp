@@ -26,6 +26,16 @@ bool AboveCoVolume(double V, const Globals::Composition& phase) {
   return std::isfinite(V) && V > Globals::bMixture(phase);
 }
 
+// Eleven fractions, each quantised to the 10^-12 grain and rescaled by a
+// total that the quantisation moved, stay within this of the fluid's.
+constexpr double kFluidGrain = 1e-11;
+
+bool HoldsFluid(const Globals::Composition& phase) {
+  for (int i = 0; i < Globals::NumGases; ++i)
+    if (!(std::fabs(phase[i] - Globals::fraction[i]) <= kFluidGrain)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool LooksTrivial(const Outcome& o) {
@@ -52,6 +62,11 @@ SecantRun HalfSecant(const SecantStart& start, const Pass& pass, const Equilibri
     double Xnext = Xcur + step;
     // A step to 0 or below halves the previous X instead.
     if (!(Xnext > 0)) Xnext = (Xnext - step) / 2;
+    const std::optional<double> balance = pass(Xnext);
+    if (!balance) {
+      run.stop = SecantStop::Unevaluable;
+      break;
+    }
     // A pass that leaves X where it was keeps the last other X as the far
     // end of the secant, which would otherwise have no slope and no step.
     if (Xnext != Xcur) {
@@ -59,11 +74,6 @@ SecantRun HalfSecant(const SecantStart& start, const Pass& pass, const Equilibri
       Fprev = Fcur;
     }
     Xcur = Xnext;
-    const std::optional<double> balance = pass(Xcur);
-    if (!balance) {
-      run.stop = SecantStop::Unevaluable;
-      break;
-    }
     Fcur = *balance;
     if (std::fabs(step) > kStepLimit) {
       run.stop = SecantStop::StepTooLarge;
@@ -80,7 +90,7 @@ SecantRun HalfSecant(const SecantStart& start, const Pass& pass, const Equilibri
 
 bool IsSolution(const Outcome& o) {
   return o.run.Stopped() && o.run.X > 0.0 && std::fabs(o.run.F) <= kBalanceTolerance &&
-         AboveCoVolume(o.Vx, o.x) && AboveCoVolume(o.Vy, o.y);
+         AboveCoVolume(o.Vx, o.x) && AboveCoVolume(o.Vy, o.y) && (!o.fluid || HoldsFluid(*o.fluid));
 }
 
 }  // namespace phase

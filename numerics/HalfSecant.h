@@ -35,7 +35,9 @@ enum class SecantStop {
 struct SecantRun {
   SecantStop stop = SecantStop::PassesUsedUp;
   int reported = 0;  // the pass counter at the start of the last pass, from 0
-  double X = 0.0;    // the last X and its balance
+  // The last X and its balance. A run that ends Unevaluable keeps those of
+  // the last pass that gave a balance (the start's when the first did not).
+  double X = 0.0;
   double F = 0.0;
   // Whether the stop rule ended the run.
   bool Stopped() const { return stop == SecantStop::SmallStep; }
@@ -57,12 +59,14 @@ using Equilibrium = std::function<bool()>;
 SecantRun HalfSecant(const SecantStart& start, const Pass& pass, const Equilibrium& equilibrium = {});
 
 // What the status line judges: the run, the last phase compositions and the
-// molar volumes of the last pass.
+// molar volumes of the last pass; and, where one of the phases is the fluid
+// itself (a bubble or dew point), that phase.
 struct Outcome {
   const SecantRun& run;
   const Globals::Composition& x;
   const Globals::Composition& y;
   double Vx, Vy;
+  const Globals::Composition* fluid = nullptr;
 };
 
 // The stop rules also fire for runs that solved nothing: a step that
@@ -70,7 +74,10 @@ struct Outcome {
 // root that is no molar volume of its phase. A run is a solution only when it
 // stopped (in equilibrium, where the window checks it) with X above 0, |F| at
 // most 1e-9 and each phase's molar volume finite and above the co-volume of
-// that phase.
+// that phase; and where one phase is the fluid, when that phase holds the
+// fluid's composition (Globals::fraction) to the 10^-12 grain at which the
+// phases are held: a phase that has lost a gas of the fluid is no bubble or
+// dew point of it, whatever the fugacities say.
 bool IsSolution(const Outcome& outcome);
 
 // Whether a solution looks like a single phase rather than a split: decided

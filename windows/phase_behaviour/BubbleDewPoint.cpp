@@ -1,5 +1,7 @@
 #include "windows/phase_behaviour/BubbleDewPoint.h"
 
+#include <cmath>
+
 #include "engine/Globals.h"
 #include "resources/Pictures.h"
 #include "runtime/Runtime.h"
@@ -195,7 +197,7 @@ void BubbleDewPoint::FirstApproach_Action() {
   const Globals::GasTable K = Globals::WilsonDistribution(T, P);
   phase::Composition x{}, y{};
   for (int i = 0; i < Globals::NumGases; ++i) {
-    phase::SplitGas(Globals::fraction[i], K[i], s, x[i], y[i]);
+    phase::SplitFluid(Globals::fraction[i], K[i], s, x[i], y[i]);
     rt::RuntimeBackgroundTask();
   }
   if (!phase::Normalise(x, y)) return RefuseFirstApproach();
@@ -256,7 +258,6 @@ void BubbleDewPoint::calculate_Action() {
     return;
   }
   const phase::Composition xBefore = Globals::xgas, yBefore = Globals::ygas;
-  const Globals::GasTable KBefore = Globals::K_liq_vap;
   double T = 0.0, P = 0.0;
   if (temperatureGiven) T = *given;
   if (pressureGiven) P = *given;
@@ -275,9 +276,13 @@ void BubbleDewPoint::calculate_Action() {
     return phase::Conditions{T, P};
   };
   // The balance: the difference of the phases' totals before normalising.
+  // With the fluid as phase Y, phase X takes z / K of every gas of the
+  // fluid, which a K of 0 or one that is not finite cannot give.
   const auto update = [&](const phase::PhasePair&) -> std::optional<double> {
     for (int i = 0; i < Globals::NumGases; ++i) {
-      phase::SplitGas(Globals::fraction[i], Globals::K_liq_vap[i], s, Globals::xgas[i], Globals::ygas[i]);
+      const double K = Globals::K_liq_vap[i];
+      if (s == 1 && Globals::fraction[i] != 0.0 && !(K > 0.0 && std::isfinite(K))) return std::nullopt;
+      phase::SplitFluid(Globals::fraction[i], K, s, Globals::xgas[i], Globals::ygas[i]);
       rt::RuntimeBackgroundTask();
     }
     const std::optional<phase::SplitSums> totals = phase::Normalise(Globals::xgas, Globals::ygas);
@@ -288,7 +293,6 @@ void BubbleDewPoint::calculate_Action() {
   if (!result.evaluable) {
     Globals::xgas = xBefore;
     Globals::ygas = yBefore;
-    Globals::K_liq_vap = KBefore;
     results_.Refuse();
     return;
   }
@@ -313,7 +317,8 @@ void BubbleDewPoint::calculate_Action() {
       staticText("PhaseX1").SetText(Vy < Vx ? "Phase X, solution" : "Phase X");
     }
   };
+  const phase::Composition& fluid = s == 1 ? Globals::ygas : Globals::xgas;
   phase::EndReport(staticText("ResultText"),
-                   {result.run, Globals::xgas, Globals::ygas, shown.Vx, shown.Vy},
+                   {result.run, Globals::xgas, Globals::ygas, shown.Vx, shown.Vy, &fluid},
                    {.marks = marks, .captionReset = [this] { ResetCaptions(); }});
 }

@@ -205,7 +205,6 @@ void LiquidVapourEq::calculate_Action() {
   const double F0 = sums.Sx - sums.Sy;
   phase::DivideBySums(x, y, sums);
 
-  const Globals::GasTable KBefore = Globals::K_liq_vap;
   phase::Lever lever{.beta = beta0};
   const auto apply = [T](double X) { return phase::Conditions{T, X}; };
   const auto update = [&](const phase::PhasePair& phases) {
@@ -218,7 +217,6 @@ void LiquidVapourEq::calculate_Action() {
       {.Xprev = phase::kLowerStartPressure * X0, .Xcur = X0, .Fprev = phase::kAssumedLowerBalance, .Fcur = F0}, x,
       y, apply, update);
   if (!result.evaluable) {
-    Globals::K_liq_vap = KBefore;
     results_.Refuse();
     return;
   }

@@ -80,6 +80,7 @@ PhaseRun IteratePhases(const SecantStart& start, Composition& x, Composition& y,
                        const std::function<Conditions(double X)>& apply,
                        const std::function<std::optional<double>(const PhasePair& phases)>& update) {
   PhaseRun result;
+  const GasTable KBefore = Globals::K_liq_vap;
   PhasePair phases;  // of the pass, at the compositions it started from
   const auto pass = [&](double X) -> std::optional<double> {
     result.at = apply(X);
@@ -99,6 +100,7 @@ PhaseRun IteratePhases(const SecantStart& start, Composition& x, Composition& y,
   const auto equilibrium = [&] { return result.shown.EvaluateEquilibrium(x, y, result.at.T, result.at.P); };
   result.run = HalfSecant(start, pass, equilibrium);
   if (result.evaluable) result.shown.Evaluate(x, y, result.at.T, result.at.P);
+  else Globals::K_liq_vap = KBefore;
   return result;
 }
 

@@ -27,6 +27,23 @@ inline void SplitGas(double z, double K, double s, double& x, double& y) {
   y = K * x;
 }
 
+// The bubble-dew point window's split of one gas, the fluid being phase X
+// (mode 0: x = z, y = K z) or phase Y (mode 1: y = z, x = z / K). That is
+// the split rule with s = 0 or 1 as it reads in exact arithmetic. Taken
+// literally in Doubles, (K - 1) + 1 is 0 for K below about 1.1e-16: the rule
+// would then keep the gas in phase X and leave phase Y, the fluid, without
+// it. A K that is not above 0 (Wilson's correlation underflows) takes the
+// rule's other branch in mode 1 as well: x = z, y = K z.
+inline void SplitFluid(double z, double K, int mode, double& x, double& y) {
+  if (mode == 1 && K > 0) {
+    x = z / K;
+    y = z;
+    return;
+  }
+  x = z;
+  y = K * z;
+}
+
 // The start of the half-secant iteration in both windows. Before the first
 // pass there is one X, the start value X0, and a secant needs two: the other
 // lies below X0, by a tenth of a start pressure or by 10 K under a start
@@ -106,7 +123,8 @@ struct PhaseRun {
 // left are in equilibrium (PhasePair::EvaluateEquilibrium). What the run
 // shows belongs together: both phases evaluated at the last compositions and
 // the last pass's conditions. A pass that meets a state it cannot evaluate
-// ends the run at once, and the run is no solution: `evaluable` is false.
+// ends the run at once, and the run is no solution: `evaluable` is false and
+// Globals::K_liq_vap holds what it held before the run.
 // That is a phase whose molar volume is no finite number (its root lies
 // beyond the largest Double, as the vapour root R T/P near 0 MPa or at a
 // temperature near the largest Double), or compositions that `update`
