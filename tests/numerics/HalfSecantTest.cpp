@@ -65,10 +65,13 @@ TEST(HalfSecant, ARunWithoutAStopUsesEveryPass) {
   EXPECT_FALSE(run.Stopped());
 
   // A pass that cannot evaluate its X (it gives no balance) ends the run in
-  // that pass, as no solution, with the X it could not evaluate.
+  // that pass, as no solution, with the last X that was evaluated and its
+  // balance; a first pass that cannot, with the start's.
   passes = 0;
+  std::vector<double> Xs;
   const SecantRun ended = HalfSecant({.Xprev = 1, .Xcur = 2, .Fprev = -1, .Fcur = 1},
                                      [&](double X) -> std::optional<double> {
+                                       Xs.push_back(X);
                                        if (++passes == 3) return std::nullopt;
                                        return X - 10;
                                      });
@@ -76,6 +79,13 @@ TEST(HalfSecant, ARunWithoutAStopUsesEveryPass) {
   EXPECT_EQ(ended.stop, SecantStop::Unevaluable);
   EXPECT_EQ(ended.reported, 2);
   EXPECT_FALSE(ended.Stopped());
+  EXPECT_EQ(ended.X, Xs[1]);
+  EXPECT_EQ(ended.F, Xs[1] - 10);
+  const SecantRun none = HalfSecant({.Xprev = 1, .Xcur = 2, .Fprev = -1, .Fcur = 1},
+                                    [](double) -> std::optional<double> { return std::nullopt; });
+  EXPECT_EQ(none.stop, SecantStop::Unevaluable);
+  EXPECT_EQ(none.X, 2.0);
+  EXPECT_EQ(none.F, 1.0);
 }
 
 // Equal balances: half the last change of X. A step to 0 or below halves
@@ -204,10 +214,29 @@ TEST_F(OutcomeTest, AStopThatSolvedNothingIsNoSolution) {
     run.F = c.F;
     EXPECT_FALSE(Solved(c.Vx, c.Vy)) << c.name;
   }
-  for (const SecantStop stop : {SecantStop::PassesUsedUp, SecantStop::StepTooLarge}) {
+  for (const SecantStop stop : {SecantStop::PassesUsedUp, SecantStop::StepTooLarge, SecantStop::Unevaluable}) {
     run = SecantRun{.stop = stop, .reported = 7, .X = 3.0, .F = 0.0};
     EXPECT_FALSE(Solved(70, 400)) << static_cast<int>(stop);
   }
+
+  // Where a phase is the fluid itself, it must hold the fluid's fractions to
+  // the grain of their quantisation: a phase that has lost a gas of the
+  // fluid (its fraction rounded into the other gas) is no bubble or dew
+  // point, whatever the balance.
+  run = SecantRun{.stop = SecantStop::SmallStep, .reported = 7, .X = 3.0, .F = 0.0};
+  const auto solvedAsFluid = [&](const Globals::Composition& fluid) {
+    return phase::IsSolution({run, x, y, 70, 400, &fluid});
+  };
+  Globals::Composition held = Globals::fraction;
+  held[kCO2] += 6e-12, held[kCH4] -= 6e-12;
+  EXPECT_TRUE(solvedAsFluid(Globals::fraction));
+  EXPECT_TRUE(solvedAsFluid(held));
+  EXPECT_FALSE(solvedAsFluid(y));
+  Globals::Composition lost{};
+  lost[kCH4] = 1.0;
+  EXPECT_FALSE(solvedAsFluid(lost));
+  held[kCO2] += 1e-11, held[kCH4] -= 1e-11;
+  EXPECT_FALSE(solvedAsFluid(held));
 }
 
 // The trivial check looks only at the first gas present: fractions within

@@ -28,13 +28,18 @@ TEST(LeverRule, ShareAndVolumeFractionFollowTheMassBalance) {
       {"beyond the liquid, above the floor", 600, 1000, -0.5, -0.5},
       {"just above the floor", 600, 1000, -0.99, -0.99},
       {"below the floor: no share", 900, 1000, -3, 0.0},
+      // A vapour some 1e77 times lighter than the liquid (H2O/CO2 at 10 K):
+      // its volume fraction rounds to 1 however few of the moles it holds.
+      {"a far lighter vapour filling nearly all the volume", 18, 4e78, 1.25e-61, 1.25e-61},
+      {"a far lighter vapour holding nearly all the moles", 18, 4e78, 1 - 1e-10, 1 - 1e-10},
+      {"a vapour 1e5 times lighter, a hundredth of the moles", 20, 2e6, 0.01, 0.01},
   };
   for (const Row& row : rows) {
     const double Vb = BulkVolume(row.Vx, row.Vy, row.n);
     ASSERT_GT(Vb, 0.0) << row.name;
     phase::Lever lever{.beta = 0.7};
     const double n = lever.Share(Vb, row.Vx, row.Vy);
-    EXPECT_NEAR(n, row.split, 1e-14) << row.name;
+    EXPECT_NEAR(n, row.split, 1e-13 * std::fabs(row.split)) << row.name;
     const double beta = row.n * row.Vy / Vb;
     EXPECT_NEAR(lever.beta, beta, 1e-14 * std::fabs(beta)) << row.name;
   }

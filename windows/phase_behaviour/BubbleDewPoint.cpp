@@ -303,9 +303,10 @@ void BubbleDewPoint::calculate_Action() {
   staticText("Answer").SetText(shared::FiniteText(result.run.X));
   phase::ShowPhases(*this, Globals::xgas, Globals::ygas, shown, result.at.P);
 
-  // The phase that is the fluid itself is marked as the solution: in
-  // " Liquid" mode the one with the smaller molar volume, in " Vapour" mode
-  // the one with the larger; with equal volumes, or no mode, neither.
+  // The phase marked as the solution is, in " Liquid" mode, the one with the
+  // smaller molar volume, in " Vapour" mode the one with the larger: the
+  // fluid itself where the phases lie as the mode expects. With equal
+  // volumes, or no mode, neither is marked.
   const auto marks = [&] {
     const double Vx = shown.Vx, Vy = shown.Vy;
     if (radioButton("Liquid1").Value()) {

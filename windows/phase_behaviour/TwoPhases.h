@@ -19,10 +19,21 @@ namespace phase {
 using Globals::Composition;
 using Globals::GasTable;
 
+// Below this, the divisor of the split rule is formed from terms of its own
+// size (about 1.5e-5; its rounding, relative to it, stays below 3e-11).
+inline constexpr double kSmallDivisor = 0x1p-16;
+
 // The phase split rule for one gas, with s the share of phase Y:
-// x = z / ((K - 1) s + 1) when that divisor is above 0 (else z), y = K x.
+// x = z / d with d = (K - 1) s + 1 when d is above 0 (else x = z), y = K x.
+// Its terms near 1 carry a rounding of about 1e-16, which is all of d where
+// d is as small: a vapour share s near 1 and a K near 0, as in a vapour that
+// holds almost all of the fluid (at s = 1 and K below 1.1e-16 the rounding
+// gives d = 0, and the gas would stay in phase X). A d that small is formed
+// as (1 - s) + K s instead: 1 - s is exact for s near 1, and K s carries
+// only its own rounding.
 inline void SplitGas(double z, double K, double s, double& x, double& y) {
-  const double d = (K - 1) * s + 1;
+  double d = (K - 1) * s + 1;
+  if (std::fabs(d) < kSmallDivisor) d = (1 - s) + K * s;
   x = d > 0 ? z / d : z;
   y = K * x;
 }

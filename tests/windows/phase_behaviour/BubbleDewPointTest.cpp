@@ -396,15 +396,19 @@ TEST_F(BubbleDewPointTest, CO2MethaneBubbleAndDewPointsBalanceEveryFugacity) {
 // small while the incipient phase still moves. A run is shown as a solution
 // only where the phases are in equilibrium by the reference, else as none;
 // either way the lists show the fugacities of the compositions and molar
-// volumes they show.
+// volumes they show. So also far below the critical point, where a K-value
+// lies below the rounding of 1: O2/H2 as a vapour at 1e-10 MPa, whose dew
+// point lies near 3.9 K, balances there with an incipient phase of O2 and a
+// phase Y of H2 alone, which is no dew point of the fluid.
 TEST_F(BubbleDewPointTest, ASolutionIsShownOnlyWhereThePhasesAreInEquilibrium) {
   struct Case {
     const char* name;
     std::initializer_list<std::pair<Gas, double>> fluid;
-    const char* T;
+    const char* given;  // K, or MPa with `pressureGiven`
     const char* mode;
     const char* start;  // typed over the first approach's, or ""
     bool solves;        // or may end without a solution
+    bool pressureGiven = false;
   };
   const Case cases[] = {
       {"O2/H2 bubble at 103.55 K", {{O2, 0.5}, {H2, 0.5}}, "103.55", "Liquid1", "", false},
@@ -412,13 +416,15 @@ TEST_F(BubbleDewPointTest, ASolutionIsShownOnlyWhereThePhasesAreInEquilibrium) {
       {"O2/H2S/H2O/H2 dew at 301.51 K", {{O2, 0.25}, {H2S, 0.25}, {H2O, 0.25}, {H2, 0.25}}, "301.51", "Vapour1",
        "13.218", true},
       {"CO2/CH4 bubble at 210 K", {{CO2, 0.5}, {CH4, 0.5}}, "210", "Liquid1", "", true},
+      {"O2/H2 dew at 1e-10 MPa from 5 K", {{O2, 0.5}, {H2, 0.5}}, "1e-10", "Vapour1", "5", false, true},
   };
   for (const Case& c : cases) {
     SetFluid(c.fluid);
-    FirstApproach(c.T, c.mode);
+    FirstApproach(c.given, c.mode, c.pressureGiven);
     if (*c.start) Enter(window, "dataEntry2", c.start);
     Press(window, "calculate");
-    const double T = rt::Val(c.T), P = NumberOf(window, "Answer");
+    const double answer = NumberOf(window, "Answer");
+    const double T = c.pressureGiven ? answer : rt::Val(c.given), P = c.pressureGiven ? rt::Val(c.given) : answer;
     const bool bubble = c.mode == std::string("Liquid1");
     ExpectShownStateBelongsTogether(window, T, P, c.name);
     if (!StartsWith(Status(), "Solution after")) {

@@ -151,6 +151,7 @@ TEST_F(EquilibriumDriverTest, AtLowTemperaturesOnlyTrueEquilibriaAreSolutions) {
     const char* Vb;     // the bulk molar volume in the liquid-vapour window, "" for the bubble-dew one
     const char* start;  // typed over the first approach's, or ""
     double P;           // the reference, MPa; 0 for no solution
+    const char* mode = "Liquid1";
   };
   const Row rows[] = {
       {"CO2 at 0.9 K", {{CO2, 1.0}}, "0.9", "", "1e-10", 0},
@@ -163,13 +164,18 @@ TEST_F(EquilibriumDriverTest, AtLowTemperaturesOnlyTrueEquilibriaAreSolutions) {
       {"O2 filling 64.7464 at 5 K", {{O2, 1.0}}, "5", "64.7464", "", 6.52558040947235e-44},
       {"O2 filling 64.7464 at 3.14 K from 1e-10", {{O2, 1.0}}, "3.14159265358979", "64.7464", "1e-10",
        1.02327363586967e-70},
+      // Dew points whose incipient liquid has a K-value far below the
+      // rounding of 1 (H2O's about 1e-25 at 20 K): equal ln f of both
+      // gases at 300 bits, with the vapour the fluid itself.
+      {"H2O/CO2 dew at 20 K from 1e-10", {{H2O, 0.5}, {CO2, 0.5}}, "20", "", "1e-10", 4.4485031120575e-45, "Vapour1"},
+      {"O2/H2 dew at 5 K from 1e-10", {{O2, 0.5}, {H2, 0.5}}, "5", "", "1e-10", 1.3051160818945e-43, "Vapour1"},
   };
   for (const Row& row : rows) {
     SetFluid(row.fluid);
     const bool bubble = !*row.Vb;
     fw::Window& window = bubble ? static_cast<fw::Window&>(Open<BubbleDewPoint>()) : Open<LiquidVapourEq>();
     if (bubble) {
-      Perform(window, {"RadioButtonTh", "Kelvin", std::string("dataEntryTh=") + row.T, "Liquid1", "FirstApproach"});
+      Perform(window, {"RadioButtonTh", "Kelvin", std::string("dataEntryTh=") + row.T, row.mode, "FirstApproach"});
     } else {
       Perform(window, {"Kelvin", std::string("dataEntry=") + row.Vb, std::string("dataEntry1=") + row.T,
                        "CalFirstApproach"});

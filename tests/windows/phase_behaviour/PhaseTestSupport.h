@@ -86,8 +86,18 @@ inline void ExpectShownStateBelongsTogether(fw::Window& window, double T, double
 // a little for the engine's rounding of V - b in a dense liquid) and a few
 // units of the 10^-12 grain at which the bubble-dew point window holds its
 // phases.
+//
+// In the bubble-dew point window one phase is the fluid itself, phase Y in
+// " Vapour" mode and phase X otherwise: it shows the fluid's fractions, to a
+// few units of the 10^-12 grain.
 inline void ExpectEquilibrium(fw::Window& window, double T, double P, const std::string& what) {
   ExpectShownStateBelongsTogether(window, T, P, what);
+  if (window.HasControl("Vapour1")) {
+    const char* list = window.radioButton("Vapour1").Value() ? "ListBoxPhaseY1" : "ListBoxPhaseX1";
+    const Globals::Composition shown = ListValues(window, list);
+    for (int gas = 0; gas < Globals::NumGases; ++gas)
+      EXPECT_NEAR(shown[gas], Globals::fraction[gas], 1e-11) << what << " " << list << " " << Globals::GasNames[gas];
+  }
   const Globals::Composition x = ListValues(window, "ListBoxPhaseX1"), y = ListValues(window, "ListBoxPhaseY1");
   const double Vx = ValueOf(window, "ListBoxVmX"), Vy = ValueOf(window, "ListBoxVmY");
   for (int gas = 0; gas < Globals::NumGases; ++gas) {
