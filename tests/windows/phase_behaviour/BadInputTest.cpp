@@ -65,6 +65,11 @@ TEST_F(BadInputTest, AnEntryThatIsNoNumberThePressCanTakeIsRefused) {
                                                "FirstApproach", "dataEntry2=200", "calculate"};
   const std::vector<std::string> split = {"Kelvin", "dataEntry=100", "dataEntry1=250", "CalFirstApproach",
                                           "calculate"};
+  // At 1.4 K the split lies below 1e-300 MPa: a run from 1e-300 evaluates
+  // 25 passes, writing K-values in each, before its vapour root passes the
+  // largest Double.
+  const std::vector<std::string> splitAt1_4K = {"Kelvin", "dataEntry=100", "dataEntry1=1.4", "CalFirstApproach",
+                                                "calculate"};
   const std::vector<std::string> notAboveZero = {"-5", "-0", "0", "-1e-300"};
   // Finite values at which a phase's molar volume lies beyond the largest
   // Double (the vapour root R T/P near 0 MPa or near the largest Double in
@@ -110,6 +115,8 @@ TEST_F(BadInputTest, AnEntryThatIsNoNumberThePressCanTakeIsRefused) {
        "calculate", kNoSolution},
       {"liquid-vapour, bulk molar volume", liquidVapour, split, "dataEntry", {}, "calculate", kNoSolution},
       {"liquid-vapour, start pressure", liquidVapour, split, "dataEntry2", startPressures, "calculate", kNoSolution},
+      {"liquid-vapour at 1.4 K, start pressure", liquidVapour, splitAt1_4K, "dataEntry2", {"1e-300"}, "calculate",
+       kNoSolution},
       {"liquid-vapour, start volume fraction", liquidVapour, split, "dataEntry3", {}, "calculate", kFractions},
   };
   for (const Row& row : rows) {
