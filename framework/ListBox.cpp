@@ -322,7 +322,16 @@ void ListBox::SetCellEditable(int row, int column, bool editable) {
 void ListBox::EditCell(int row, int column) {
   if (!CellEditable(row, column)) return;
   setCurrentCell(row, column);
-  edit(model()->index(row, column));
+  const QModelIndex cell = model()->index(row, column);
+  edit(cell);
+  // The view opens the editor with its text selected and the cursor at the
+  // end, which scrolls a long value to its last digits. The cursor goes to
+  // the start, the text still selected, so that the editor shows the first
+  // characters, as a field does.
+  if (auto* field = qobject_cast<QLineEdit*>(indexWidget(cell))) {
+    const int length = int(field->text().size());
+    field->setSelection(length, -length);
+  }
 }
 
 bool ListBox::HasSelectedCell() const {

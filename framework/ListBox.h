@@ -53,7 +53,8 @@ class ListBox : public QTableWidget, public Control {
   void SetCell(int row, int column, const std::string& text);  // no event
   bool CellEditable(int row, int column) const;
   void SetCellEditable(int row, int column, bool editable = true);
-  // Opens the in-place editor on an editable cell.
+  // Opens the in-place editor on an editable cell, its text selected and
+  // shown from the first character.
   void EditCell(int row, int column);
 
   // The cell the user chose: the current cell, when its row is selected.

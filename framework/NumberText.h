@@ -15,6 +15,8 @@ class NumberText {
   const QString& Full() const { return full_; }
   // The whole text is one number, or a complex pair "a and b·i".
   bool IsNumber() const { return isNumber_; }
+  // The significant digits of its longest number; 0 when none has more than one.
+  int MostDigits() const { return mostDigits_; }
   // The text with each of its numbers that has more than `digits`
   // significant digits rounded to `digits` (halves away from zero). A number
   // keeps its sign, its notation where that can hold the digits (else it

@@ -35,7 +35,21 @@ void StaticText::SetText(const std::string& text) {
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lines.replace(QChar('\r'), QChar('\n'));
   numbers_ = NumberText(lines);
+  fitted_ = numbers_;
   fitter_.Refit();
+}
+
+void StaticText::LimitDigits(int digits) {
+  fitted_ = digits > 0 ? NumberText(numbers_.Rounded(digits)) : numbers_;
+  fitter_.Refit();
+}
+
+void RoundAlike(StaticText& one, StaticText& other) {
+  one.LimitDigits(0);
+  other.LimitDigits(0);
+  const int digits = std::max(1, std::min(one.DigitsShown(), other.DigitsShown()));
+  one.LimitDigits(digits);
+  other.LimitDigits(digits);
 }
 
 // A wrapped text fits when it needs no more lines than the box holds (at
@@ -57,17 +71,17 @@ bool StaticText::Fits(const QFont& font, const QString& text) const {
 // wrapped text always whole).
 bool StaticText::CanShowIn(const QFont& font) {
   if (wordWrap()) {
-    form_ = numbers_.Full();
+    form_ = fitted_.Full();
     formFits_ = Fits(font, form_);
   } else {
-    form_ = FormIn(numbers_, font, Measure(), formFits_);
+    form_ = FormIn(fitted_, font, Measure(), formFits_);
   }
   return formFits_;
 }
 
 // After each refit, whose last face tried is the one chosen.
 void StaticText::ShowFitted() {
-  const QString shown = wordWrap() ? form_ : FormShown(numbers_, font(), Measure(), form_, formFits_);
+  const QString shown = wordWrap() ? form_ : FormShown(fitted_, font(), Measure(), form_, formFits_);
   if (shown != text()) {
     setText(shown);
     if (hasSelectedText()) setSelection(0, 0);  // else it lasts until the label next paints

@@ -33,6 +33,12 @@ class StaticText : public QLabel, public Control {
   // Carriage returns and line feeds both break lines.
   void SetText(const std::string& text);
 
+  // Rounds the numbers shown to at most `digits` significant digits (0: as
+  // many as fit), until the next SetText.
+  void LimitDigits(int digits);
+  // The significant digits of the longest number shown.
+  int DigitsShown() const { return NumberText(text()).MostDigits(); }
+
   bool Selectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
   void SelectAll();
   // Puts the selection on the clipboard: the full text when the text shown
@@ -64,10 +70,16 @@ class StaticText : public QLabel, public Control {
   bool Shortened() const { return text() != numbers_.Full() || (wordWrap() && !formFits_); }
   std::string text_;
   NumberText numbers_{QString()};  // the text with its line breaks as shown
+  NumberText fitted_{QString()};   // what is fitted: numbers_, or it rounded to a limit
   QString form_;                   // the form for the face the fitter tried last
   bool formFits_ = false;
   std::pair<int, int> selection_{-1, 0};  // start and length, as last told
   TextFitter fitter_;
 };
+
+// Two labels that show one number, such as the two roots of a complex pair,
+// whose texts differ only in a sign: both are rounded to the digits of the
+// one that shows fewer, as each alone would round to the digits that fit.
+void RoundAlike(StaticText& one, StaticText& other);
 
 }  // namespace fw

@@ -32,12 +32,6 @@ void FocusAtEnd(QLineEdit& field) {
   field.end(false);
 }
 
-QLineEdit& OpenEditor(ListBox& list) {
-  for (QLineEdit* editor : list.viewport()->findChildren<QLineEdit*>())
-    if (editor->isVisible()) return *editor;
-  throw std::logic_error("list box " + list.Name() + " has no open cell editor");
-}
-
 QRect ScrollBarPart(ScrollBar& bar, QStyle::SubControl part) {
   QStyleOptionSlider option;
   option.initFrom(&bar);
@@ -119,14 +113,20 @@ void ClickCell(ListBox& list, int row, int column) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
 }
 
+QLineEdit& OpenCellEditor(ListBox& list) {
+  for (QLineEdit* editor : list.viewport()->findChildren<QLineEdit*>())
+    if (editor->isVisible()) return *editor;
+  throw std::logic_error("list box " + list.Name() + " has no open cell editor");
+}
+
 void TypeInCellEditor(ListBox& list, const std::string& text) {
-  QLineEdit& editor = OpenEditor(list);
+  QLineEdit& editor = OpenCellEditor(list);
   editor.end(false);
   QTest::keyClicks(&editor, ToQ(text));
 }
 
 void RetypeInCellEditor(ListBox& list, const std::string& text) {
-  QLineEdit& editor = OpenEditor(list);
+  QLineEdit& editor = OpenCellEditor(list);
   editor.selectAll();
   if (text.empty())
     QTest::keyClick(&editor, Qt::Key_Delete);
@@ -134,7 +134,7 @@ void RetypeInCellEditor(ListBox& list, const std::string& text) {
     QTest::keyClicks(&editor, ToQ(text));
 }
 
-void CommitCellEditor(ListBox& list) { QTest::keyClick(&OpenEditor(list), Qt::Key_Return); }
+void CommitCellEditor(ListBox& list) { QTest::keyClick(&OpenCellEditor(list), Qt::Key_Return); }
 
 void DoubleClickCell(ListBox& list, int row, int column) {
   const QModelIndex index = list.model()->index(row, column);

@@ -14,6 +14,8 @@
 #include "framework/ErrorReport.h"
 #include "framework/Window.h"
 
+class QLineEdit;
+
 namespace fw::test {
 
 // Lets queued events (activation, deferred deletes, repaints) run.
@@ -45,6 +47,8 @@ void CommitCellEditor(ListBox& list);
 void DoubleClickCell(ListBox& list, int row, int column);
 // Whether the list shows an in-place editor.
 bool CellEditorOpen(ListBox& list);
+// The list's open in-place editor; throws std::logic_error when none is open.
+QLineEdit& OpenCellEditor(ListBox& list);
 
 // Scroll-bar moves as the user makes them.
 void ClickArrowDown(ScrollBar& bar);  // one line step

@@ -118,6 +118,16 @@ void SolutionChooser::ListRoots(const Step& beforeRadiosOff, const Step& afterRa
     Globals::MolarVolumes[k] = !text.empty() && roots[1][k] == 0.0 ? roots[0][k] : 0.0;
     rootless_[k] = text.empty();
   }
+  if (entered) ShowPairAlike(roots);
+}
+
+// The two rows of a complex pair show one number. The row whose imaginary
+// part carries a minus sign has less room for digits; both show as many as
+// it does.
+void SolutionChooser::ShowPairAlike(const Globals::RootArray& roots) {
+  const bool pair = roots[1][1] != 0.0 && roots[0][1] == roots[0][2] && roots[1][1] == -roots[1][2];
+  if (!pair || rootless_[1] || rootless_[2]) return;
+  fw::RoundAlike(window_.staticText(kTexts[1]), window_.staticText(kTexts[2]));
 }
 
 void SolutionChooser::ClearRoots() {

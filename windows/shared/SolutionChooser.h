@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Globals.h"
 #include "framework/Window.h"
 #include "windows/shared/TemperatureSwitch.h"
 
@@ -75,7 +76,8 @@ class SolutionChooser {
   // their results before the radios), the root radios off, `afterRadiosOff`
   // (further radios of the window), then each root's text and stored value;
   // a root with a part that is not finite gets no text and is stored as 0,
-  // like a complex one. The window empties its own results after it returns.
+  // like a complex one. The two rows of a complex pair are shown with the
+  // same digits. The window empties its own results after it returns.
   //
   // An entry that is no finite number refuses the listing: the shared state
   // stays as it was, the steps and the radios go as above and every root
@@ -92,6 +94,7 @@ class SolutionChooser {
  private:
   void Choice_Action(int k);
   void Return_Action();
+  void ShowPairAlike(const Globals::RootArray& roots);
 
   fw::Window& window_;
   const TemperatureSwitch& unit_;

@@ -186,14 +186,16 @@ Isochore::Isochore() : fw::Window(kWindow, kLayout) {
   onAction("Export", [this] { Export_Action(); });
 }
 
-// The volume and density from the shared state; the table is emptied. A
-// density beyond the range of numbers (a volume near 0) is left empty.
+// The volume and density from the shared state; the table is emptied, and
+// with it the line that names the last export. A density beyond the range of
+// numbers (a volume near 0) is left empty.
 void Isochore::Event_Activate() {
   const double V = Globals::MolarVolumes[0];
   staticText("ResultV").SetText(shared::FiniteText(V));
   staticText("ResultV1").SetText(shared::FiniteText(Globals::Density(Globals::fraction, V)));
   fw::ListBox& list = listBox("ListBox1");
   list.DeleteAllRows();
+  staticText("ExportStatus").SetText("");
   list.SetHeading(0, "Temperature (\u02DAC)");
   list.SetHeading(1, "Pressure (MPa)");
 }

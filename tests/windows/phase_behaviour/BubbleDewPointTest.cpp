@@ -179,6 +179,7 @@ TEST_F(BubbleDewPointTest, TypingInTheValueCellStoresEveryKeystrokeIntoThePhase)
 
   fw::ListBox& listY = window.listBox("ListBoxPhaseY");
   test::ClickCell(listY, RowOf(listY, CO2), 1);
+  ExpectEditorShowsFirstCharacters(listY, "phase Y, CO2");
   test::RetypeInCellEditor(listY, "");
   EXPECT_EQ(Globals::ygas[CO2], 0.0);
   EXPECT_EQ(Globals::xgas[CH4], 0.35);

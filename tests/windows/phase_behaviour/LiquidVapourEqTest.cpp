@@ -208,6 +208,7 @@ TEST_F(LiquidVapourEqTest, ListEditsReachThePhasesButNotTheResult) {
 
   fw::ListBox& listY = window.listBox("ListBoxPhaseY");
   test::ClickCell(listY, RowOf(listY, CO2), 0);
+  ExpectEditorShowsFirstCharacters(listY, "phase Y, CO2");
   test::RetypeInCellEditor(listY, "0.9");
   test::CommitCellEditor(listY);
   EXPECT_EQ(Globals::ygas[CO2], 0.9);
@@ -225,6 +226,7 @@ TEST_F(LiquidVapourEqTest, EditsOfRowsDeletedMeanwhileAreIgnored) {
   Press(window, "CalFirstApproach");
   fw::ListBox& list = window.listBox("ListBoxPhaseX");
   test::ClickCell(list, 1, 1);
+  ExpectEditorShowsFirstCharacters(list, "phase X, row 1");
   Press(window, "CalFirstApproach");
   const Globals::Composition x = Globals::xgas;
   try {

@@ -4,6 +4,9 @@
 // written out from the correlation; and what a shown result must satisfy by
 // the van der Waals reference.
 
+#include <QFontMetricsF>
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -36,6 +39,21 @@ inline int RowOf(fw::ListBox& list, Gas gas) {
   for (int row = 0; row < list.RowCount(); ++row)
     if (list.Cell(row, 0) == Globals::GasNames[gas]) return row;
   return -1;
+}
+
+// The open editor of a first-approach list, opened by a click on a value
+// too long for it, shows that value from its first character, as a field
+// does, all of it selected.
+inline void ExpectEditorShowsFirstCharacters(fw::ListBox& list, const std::string& where) {
+  QLineEdit& editor = test::OpenCellEditor(list);
+  editor.grab();  // a line edit scrolls to its cursor when it paints
+  ASSERT_GT(QFontMetricsF(editor.font()).horizontalAdvance(editor.text()), editor.width())
+      << where << ": \"" << editor.text().toStdString() << "\" fits the editor";
+  EXPECT_EQ(editor.cursorPosition(), 0) << where;
+  EXPECT_EQ(editor.selectedText(), editor.text()) << where;
+  const QRect inside = editor.contentsRect();
+  EXPECT_EQ(editor.cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0)
+      << where << ": the first character at the left edge";
 }
 
 inline double Wilson(int gas, double T, double P) {

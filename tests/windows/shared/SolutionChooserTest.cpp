@@ -1,10 +1,15 @@
 // The solution chooser in the nine windows that carry it, as the user meets
-// it: a radio whose row has no root shows nothing, and Return on a chosen
-// root or on the unit switch keeps the choice and its results.
+// it: a radio whose row has no root shows nothing, Return on a chosen root or
+// on the unit switch keeps the choice and its results, and the two rows of a
+// complex pair show one number.
+
+#include <QFontMetricsF>
 
 #include <string>
 #include <vector>
 
+#include "framework/NumberText.h"
+#include "tests/ReadsAs.h"
 #include "tests/windows/WindowTestSupport.h"
 #include "windows/energy/ChemPotWindow.h"
 #include "windows/energy/EnergyWindow.h"
@@ -27,6 +32,11 @@ const WindowOpener kSingleButton[] = {
     Opener::Of<VolumeWindow>,    Opener::Of<FugacityWindow>,  Opener::Of<EnergyWindow>,
     Opener::Of<EnthalpyWindow>,  Opener::Of<EntropyWindow>,   Opener::Of<HelmholtzWindow>,
     Opener::Of<GibbsWindow>,     Opener::Of<ChemPotWindow>};
+
+// All nine windows that carry the chooser.
+const WindowOpener kAll[] = {Opener::Of<VolumeWindow>,    Opener::Of<FugacityWindow>, Opener::Of<ActivityWindow>,
+                             Opener::Of<EnergyWindow>,    Opener::Of<EnthalpyWindow>, Opener::Of<EntropyWindow>,
+                             Opener::Of<HelmholtzWindow>, Opener::Of<GibbsWindow>,    Opener::Of<ChemPotWindow>};
 
 constexpr const char* kChoices[] = {"Choice0", "Choice1", "Choice2"};
 constexpr const char* kRootTexts[] = {"TextChoice0", "TextChoice1", "TextChoice2"};
@@ -72,9 +82,7 @@ class SolutionChooserTest : public WindowTest {
 // every radio a root of its own to show.
 TEST_F(SolutionChooserTest, ARadioWhoseRowHasNoRootShowsNothing) {
   SetFluid({{CO2, 1.0}});
-  const WindowOpener all[] = {Opener::Of<VolumeWindow>,   Opener::Of<FugacityWindow>, Opener::Of<ActivityWindow>,
-                              Opener::Of<EnergyWindow>,   Opener::Of<EnthalpyWindow>, Opener::Of<EntropyWindow>,
-                              Opener::Of<HelmholtzWindow>, Opener::Of<GibbsWindow>,   Opener::Of<ChemPotWindow>};
+  const auto& all = kAll;
   for (WindowOpener open : all) {
     fw::Window& window = open();
     const std::string where = window.Title();
@@ -162,6 +170,64 @@ TEST_F(SolutionChooserTest, ReturnOnTheUnitSwitchWithNoRootChosenListsTheRoots) 
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(TextOf(window, kRootTexts[k]).empty()) << window.Title() << " " << k;
     EXPECT_EQ(Chosen(window), -1) << window.Title();
     test::CloseByCloseBox(window);
+  }
+}
+
+// The two rows of a complex pair show one number: the same real part and
+// the same imaginary part but for its sign, with the same digits, as many as
+// the row with the minus sign holds (its number rounded to one digit more
+// would not fit), each a rounding of the full text, which stays whole.
+TEST_F(SolutionChooserTest, TheTwoRowsOfAComplexPairShowOneNumber) {
+  struct Row {
+    const char* name;
+    Globals::Composition fluid;
+    const char *P, *T;
+  };
+  const auto fluid = [](std::initializer_list<std::pair<Gas, double>> fractions) {
+    Globals::Composition x{};
+    for (const auto& [gas, value] : fractions) x[gas] = value;
+    return x;
+  };
+  const Row rows[] = {
+      // At 0 K the pair's real part is rounding noise beside +-i sqrt(a/P).
+      {"H2O/CO2/N2 at 5 MPa and 0 K", fluid({{H2O, 0.2}, {CO2, 0.3}, {N2, 0.5}}), "5", "0"},
+      {"CO2 at 5 MPa and -10 K", fluid({{CO2, 1.0}}), "5", "-10"},
+      {"CO2/CH4 at 5 MPa and 400 K", fluid({{CO2, 0.5}, {CH4, 0.5}}), "5", "400"},
+      {"H2O/CO2/N2 at 1e-320 MPa and 300 K", fluid({{H2O, 0.2}, {CO2, 0.3}, {N2, 0.5}}), "1e-320", "300"},
+  };
+  for (const Row& row : rows) {
+    SetFluid(row.fluid);
+    for (WindowOpener open : kAll) {
+      fw::Window& window = open();
+      const std::string where = std::string(row.name) + ", " + window.Title();
+      List(window, row.P, row.T);
+      // The row whose imaginary part has the minus sign: either.
+      const bool secondNegative = TextOf(window, kRootTexts[2]).find(" and -") != std::string::npos;
+      fw::StaticText& plus = window.staticText(kRootTexts[secondNegative ? 1 : 2]);
+      fw::StaticText& minus = window.staticText(kRootTexts[secondNegative ? 2 : 1]);
+      const std::string full = plus.Text(), fullMinus = minus.Text();
+      const auto at = full.find(" and ");
+      ASSERT_NE(at, std::string::npos) << where << ": " << full;
+      ASSERT_EQ(fullMinus, full.substr(0, at + 5) + "-" + full.substr(at + 5)) << where << ": a conjugate pair";
+
+      const std::string shown = plus.text().toStdString(), shownMinus = minus.text().toStdString();
+      EXPECT_EQ(shownMinus, shown.substr(0, shown.find(" and ") + 5) + "-" + shown.substr(shown.find(" and ") + 5))
+          << where << ": \"" << shown << "\" beside \"" << shownMinus << "\"";
+      EXPECT_TRUE(testing_support::ReadsAs(shown, full)) << where;
+      EXPECT_TRUE(testing_support::ReadsAs(shownMinus, fullMinus)) << where;
+      for (fw::StaticText* label : {&plus, &minus}) {
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->width()) << where;
+        EXPECT_EQ(label->toolTip().toStdString(), shown == full ? "" : label->Text()) << where;
+      }
+      const int digits = fw::NumberText(minus.text()).MostDigits();
+      const fw::NumberText whole(QString::fromStdString(fullMinus));
+      if (digits < whole.MostDigits()) {
+        EXPECT_GT(QFontMetricsF(minus.font()).horizontalAdvance(whole.Rounded(digits + 1)), minus.width())
+            << where << ": " << digits << " digits, and room for more";
+      }
+      KeepScreenshot(window, "complex_pair " + where);
+      test::CloseByCloseBox(window);
+    }
   }
 }
 

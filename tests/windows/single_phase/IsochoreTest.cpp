@@ -276,7 +276,8 @@ TEST_F(IsochoreTest, ActivationEmptiesTheListAndRereadsTheSharedMolarVolume) {
 
 // The window's own question or report takes the front while it shows; its
 // closing hands the front back, which is no return to the window. Only after
-// another window has been in front does coming back empty the list.
+// another window has been in front does coming back empty the list, and the
+// line that names the export with it.
 TEST_F(IsochoreTest, ClosingTheWindowsOwnQuestionOrReportKeepsTheList) {
   SetFluid({{CO2, 0.5}, {CH4, 0.5}});
   TempFolder folder;
@@ -288,14 +289,16 @@ TEST_F(IsochoreTest, ClosingTheWindowsOwnQuestionOrReportKeepsTheList) {
     const char* press;
     const char* answer;
     std::string shown;
+    std::string exported;  // the line under "export" after the answer
   };
-  const std::string replace = "The file \"" + (folder.Path() / "150.txt").string() + "\" already exists. Replace it?";
+  const std::string path = (folder.Path() / "150.txt").string();
+  const std::string replace = "The file \"" + path + "\" already exists. Replace it?";
   const Case cases[] = {
-      {"the question, cancelled", "25", "Export", "cancel", replace},
-      {"the question, answered", "25", "Export", "replace", replace},
-      {"the export's refusal", "0", "Export", "OK", "The isochore is not exported: the step size is not above 0."},
+      {"the question, cancelled", "25", "Export", "cancel", replace, ""},
+      {"the question, answered", "25", "Export", "replace", replace, "exported to " + path},
+      {"the export's refusal", "0", "Export", "OK", "The isochore is not exported: the step size is not above 0.", ""},
       {"the list's refusal", "1e-14", "calculate", "OK",
-       "The isochore is not calculated: the step size is too small to advance the temperature."},
+       "The isochore is not calculated: the step size is too small to advance the temperature.", ""},
   };
   for (const Case& c : cases) {
     for (const bool handedBack : {true, false}) {
@@ -313,10 +316,13 @@ TEST_F(IsochoreTest, ClosingTheWindowsOwnQuestionOrReportKeepsTheList) {
         test::Activate(window);  // the front handed back as the dialog goes
         EXPECT_EQ(window.listBox("ListBox1").RowCount(), 5) << c.what;
       }
-      // The user goes to another window first, or later, then comes back.
+      EXPECT_EQ(TextOf(window, "ExportStatus"), c.exported) << c.what;
+      // The user goes to another window first, or later, then comes back:
+      // the table and the line of the export go together.
       test::Activate(pressures);
       test::Activate(window);
       EXPECT_EQ(window.listBox("ListBox1").RowCount(), 0) << c.what << ", then a return from another window";
+      EXPECT_EQ(TextOf(window, "ExportStatus"), "") << c.what << ", then a return from another window";
     }
   }
 }
