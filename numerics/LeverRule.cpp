@@ -24,6 +24,7 @@ double Lever::Share(double Vb, double Vx, double Vy) {
   double n = kEvenShare;
   if (Vb > 0.0 && Vx - Vy != 0.0) {
     beta = (Vy * (Vb - Vx)) / (Vb * (Vy - Vx));
+    enclosed = Vx < Vy ? Vx < Vb && Vb <= Vy : Vy <= Vb && Vb < Vx;
     const double lighter = beta * (Vx - Vy);
     const double divisor = Vy + lighter;
     n = (beta * Vx) / divisor;

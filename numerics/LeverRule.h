@@ -22,10 +22,19 @@ inline constexpr double kNoShare = 0.0;
 // equal phase volumes it does not apply: n is the even share and beta stays.
 struct Lever {
   double beta = 0.0;
+  // Whether Vb lay between the phase volumes where the rule last applied:
+  // above Vx and up to Vy (or the other way round where Vy < Vx), which is
+  // what a beta above 0 and up to 1 means. Told by comparing the volumes
+  // themselves: beta rounds to 1 where Vb passes Vy by less than its last
+  // digit, as with a vapour far lighter than the liquid.
+  bool enclosed = true;
 
   // The mole fraction of phase Y to split the fluid with (cm3/mol each);
-  // updates beta where the rule applies.
+  // updates beta and `enclosed` where the rule applies.
   double Share(double Vb, double Vx, double Vy);
+
+  // Whether the volume fraction of phase Y lies above 0 and up to 1.
+  bool FractionsInRange() const { return beta > 0.0 && beta <= 1.0 && enclosed; }
 };
 
 }  // namespace phase

@@ -33,6 +33,9 @@ TEST(LeverRule, ShareAndVolumeFractionFollowTheMassBalance) {
       {"a far lighter vapour filling nearly all the volume", 18, 4e78, 1.25e-61, 1.25e-61},
       {"a far lighter vapour holding nearly all the moles", 18, 4e78, 1 - 1e-10, 1 - 1e-10},
       {"a vapour 1e5 times lighter, a hundredth of the moles", 20, 2e6, 0.01, 0.01},
+      // The bulk volume beyond the vapour's by less than the last digit of
+      // beta, which rounds to 1: no fraction from 0 to 1 fills it.
+      {"a far lighter vapour just short of the bulk volume", 43.27, 4942779.99999465, 1 + 1.1e-12, 1 + 1.1e-12},
   };
   for (const Row& row : rows) {
     const double Vb = BulkVolume(row.Vx, row.Vy, row.n);
@@ -42,6 +45,7 @@ TEST(LeverRule, ShareAndVolumeFractionFollowTheMassBalance) {
     EXPECT_NEAR(n, row.split, 1e-13 * std::fabs(row.split)) << row.name;
     const double beta = row.n * row.Vy / Vb;
     EXPECT_NEAR(lever.beta, beta, 1e-14 * std::fabs(beta)) << row.name;
+    EXPECT_EQ(lever.FractionsInRange(), row.n > 0 && row.n <= 1) << row.name;
   }
 }
 
@@ -63,6 +67,7 @@ TEST(LeverRule, DoesNotApplyWithoutABulkVolumeOrWithEqualPhases) {
     phase::Lever lever{.beta = 0.7};
     EXPECT_EQ(lever.Share(row.Vb, row.Vx, row.Vy), 0.5) << row.name;
     EXPECT_EQ(lever.beta, 0.7) << row.name;
+    EXPECT_TRUE(lever.FractionsInRange()) << row.name;  // the typed fraction is judged
   }
 }
 

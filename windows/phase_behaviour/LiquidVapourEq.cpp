@@ -230,8 +230,7 @@ void LiquidVapourEq::calculate_Action() {
   // Volume fractions need a bulk molar volume above 0 and lie above 0 and
   // up to 1. Equal phases (a trivial solution) keep the typed fraction.
   const auto fractionsCheck = [&] {
-    if (!(Vb > 0.0) || lever.beta > 1.0 || !(lever.beta > 0.0))
-      staticText("ResultText").SetText(kFractionsFailure);
+    if (!(Vb > 0.0) || !lever.FractionsInRange()) staticText("ResultText").SetText(kFractionsFailure);
   };
   phase::EndReport(staticText("ResultText"), {result.run, x, y, shown.Vx, shown.Vy},
                    {.finalCheck = fractionsCheck});

@@ -223,6 +223,23 @@ const GuideStep kGuide[] = {
     {kBubbleDew, {"dataEntryTh=103.55", "Liquid1", "FirstApproach", "calculate"}, kNoSolution},
     {kBubbleDew, {"FirstApproach", "dataEntry2=11.6509", "calculate"}, kNoSolution},
     {kBubbleDew, {"Vapour1", "FirstApproach", "calculate"}, kSolved, "Answer", "1.92675"},
+    // Far below the critical point.
+    {"Fluid", {"Clear", "H2Onumber=0.5", "CO2number=0.5", "continue2"}},
+    {"Procedures", {"Homogenisation", "PushButton1"}},
+    {kBubbleDew, {"dataEntryTh=20", "FirstApproach", "dataEntry2=1e-10", "calculate"}, kSolved, "Answer",
+     "4.4485031121e-45"},
+    {"Fluid", {"Clear", "O2number=0.5", "H2number=0.5", "continue2"}},
+    {"Procedures", {"Homogenisation", "PushButton1"}},
+    {kBubbleDew, {"dataEntryTh=5", "FirstApproach", "dataEntry2=1e-10", "calculate"}, kSolved, "Answer",
+     "1.3051160819e-43"},
+    {kBubbleDew, {"RadioButtonPh", "dataEntryPh=1e-10", "FirstApproach", "dataEntry2=5", "calculate"}, kNoSolution,
+     "Answer", "3.75"},
+    // The worst digits seen (under "Digits").
+    {"Fluid", {"Clear", "H2number=0.5", "CH4number=0.5", "continue2"}},
+    {"Procedures", {"Homogenisation", "PushButton1"}},
+    {kBubbleDew,
+     {"RadioButtonTh", "dataEntryTh=55.886", "Liquid1", "FirstApproach", "dataEntry2=1.15716985701283", "calculate"},
+     kSolved, "Answer", "1129.52574339949"},
     // Below a gas's triple point.
     {"Fluid", {"Clear", "N2number=0.1598", "Arnumber=0.8402", "continue2"}},
     {"Procedures", {"Homogenisation", "PushButton1"}},
