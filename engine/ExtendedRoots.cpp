@@ -245,23 +245,28 @@ RootArray RootsFormedAnew(const WideCubic& g, Wide start, double sign) {
   // Polished after the deflation, which takes y1 as Newton's steps left
   // it: at rest there on Horner's sum in Wide.
   const double first = static_cast<double>(polishCompensated(g, y1, y1)) + 0.0;
-  // A pair closer to the real axis than the smallest Double is a double root.
   const double im = quarterDiscriminant < 0 ? static_cast<double>(std::sqrt(-quarterDiscriminant)) : 0.0;
   if (im != 0) {
     r[0] = {first, static_cast<double>(half) + 0.0, static_cast<double>(half) + 0.0};
     r[1] = {0.0, sign * im, -sign * im};
     return r;
   }
-  if (quarterDiscriminant < 0) quarterDiscriminant = 0;
-  // The larger of the other two without cancellation, the smaller from
-  // their product.
-  const Wide big = half + std::copysign(std::sqrt(quarterDiscriminant), half);
-  const Wide small = big != 0 ? c0 / big : 0;
-  std::array<double, 3> roots = {first, static_cast<double>(polish(g, big)), static_cast<double>(polish(g, small))};
+  std::array<double, 3> roots;
+  if (quarterDiscriminant < 0) {
+    // A pair closer to the real axis than the smallest Double: two equal
+    // real roots, its real part. (Its product |z|^2 divided by that real
+    // part, as for a double root, is no root at all.)
+    roots = {first, static_cast<double>(half), static_cast<double>(half)};
+  } else {
+    // The larger of the other two without cancellation, the smaller from
+    // their product.
+    const Wide big = half + std::copysign(std::sqrt(quarterDiscriminant), half);
+    const Wide small = big != 0 ? c0 / big : 0;
+    roots = {first, static_cast<double>(polish(g, big)), static_cast<double>(polish(g, small))};
+  }
   std::sort(roots.begin(), roots.end());
   r[0] = {roots[1] + 0.0, roots[0] + 0.0, roots[2] + 0.0};
   return r;
 }
-
 
 }  // namespace Globals::detail
