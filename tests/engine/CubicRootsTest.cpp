@@ -420,20 +420,52 @@ TEST_F(CubicRoots, ZeroPressureGivesZeroRootsAndRootChoiceZero) {
 
 // Without gases the cubic is V^2 (V - R T/P). At 1e-320 K, R T lies below
 // the normal range of Doubles, where it keeps only a few digits: the cubic
-// is formed in extended precision, and R T/P keeps all of them.
+// is formed in extended precision, and R T/P keeps all of them. At 1e300 K
+// and 1e-300 MPa, R T/P lies beyond the largest Double: an infinity of
+// its sign.
 TEST_F(CubicRoots, EmptyFluidGivesTheIdealGasVolume) {
   struct State {
     double T, P;
   };
-  for (const State s : {State{300, 0.1}, State{1e-320, 1e-300}, State{1e-320, -3e-310}}) {
+  for (const State s : {State{300, 0.1}, State{1e-320, 1e-300}, State{1e-320, -3e-310}, State{1e300, 1e-300},
+                        State{1e300, -1e-300}}) {
     RootArray r = Globals::Volume(Globals::Composition{}, s.T, s.P);
     std::array<double, 3> roots = {r[0][0], r[0][1], r[0][2]};
     std::sort(roots.begin(), roots.end());
     const double ideal = static_cast<double>(static_cast<Quad>(R) * s.T / s.P);
-    EXPECT_TRUE(relativelyNear(ideal, s.P > 0 ? roots[2] : roots[0], 1e-15)) << s.T << " K, " << s.P << " MPa";
+    const double vapour = s.P > 0 ? roots[2] : roots[0];
+    if (std::isinf(ideal)) {
+      EXPECT_EQ(vapour, ideal) << s.T << " K, " << s.P << " MPa";
+    } else {
+      EXPECT_TRUE(relativelyNear(ideal, vapour, 1e-15)) << s.T << " K, " << s.P << " MPa";
+    }
     EXPECT_NEAR(roots[1], 0.0, 1e-6 * std::fabs(ideal));
     EXPECT_NEAR(s.P > 0 ? roots[0] : roots[2], 0.0, 1e-6 * std::fabs(ideal));
   }
+}
+
+// A coefficient, or T, P, a or b, that is no finite number: all six parts
+// NaN, the roots of no cubic.
+TEST_F(CubicRoots, NoFiniteNumberGivesNoRoots) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const auto noRoots = [](const RootArray& r) {
+    return std::all_of(r.begin(), r.end(), [](const auto& row) {
+      return std::all_of(row.begin(), row.end(), [](double v) { return std::isnan(v); });
+    });
+  };
+  const std::array<double, 3> coefficients[] = {{nan, 0, 0}, {0, inf, 0}, {0, 0, -inf}, {1, -3, nan}, {inf, -inf, 1}};
+  for (const auto& [A, B, C] : coefficients) EXPECT_TRUE(noRoots(Globals::CubicEquation(A, B, C))) << A << B << C;
+  struct State {
+    const char* name;
+    Globals::Composition x;
+    double T, P;
+  };
+  const State states[] = {
+      {"CO2 at inf K", pureGas(1), inf, 1},          {"CO2 at NaN MPa", pureGas(1), 300, nan},
+      {"CO2 at -inf MPa", pureGas(1), 300, -inf},    {"CO2 at a fraction of inf", mixture({{1, inf}}), 300, 1},
+      {"no gases at NaN K", Globals::Composition{}, nan, 1e-300},
+  };
+  for (const State& s : states) EXPECT_TRUE(noRoots(Globals::Volume(s.x, s.T, s.P))) << s.name;
 }
 
 TEST_F(CubicRoots, RootChoiceTakesVapourAndLiquidLikeRoots) {

@@ -103,6 +103,33 @@ TEST_F(CubicSweep, CubicsThatOnceFailedAreSolved) {
       {"near a double root", 0x1.b7b78d378003cp-19, 0x1.ef6f1a6f00083p-39, 0x1.6f6f1a6f0008ep-60},
   };
   for (const Row& row : rows) expectJudged(row);
+  // States whose cubic Doubles cannot hold (a b underflows), with the roots
+  // worked out at 6000 bits: a gas at a tiny fraction and an enormous
+  // temperature, whose pair lies closer to the real axis than the smallest
+  // Double (H2O: 3.9e-559 +- 5.5e-352 i). Its real part, 0 in Doubles, is
+  // listed twice; not 2b, which once stood in its place.
+  struct VolumeRow {
+    const char* name;
+    Globals::Composition x;
+    double T, P;
+    std::array<double, 3> ascending;  // three real roots
+  };
+  const VolumeRow volumeRows[] = {
+      {"H2O at 1.24e-146, 1.3e271 K, 124 MPa", mixture({{0, 1.2399960278967627e-146}}), 1.2978470319327474e+271,
+       124.27897838895174, {0, 0, 8.682814219405616e+269}},
+      {"the same at -124 MPa", mixture({{0, 1.2399960278967627e-146}}), 1.2978470319327474e+271,
+       -124.27897838895174, {-8.682814219405616e+269, 0, 0}},
+      {"CH4 at 2.29e-158, 9.6e256 K, 0.005 MPa", mixture({{9, 2.2918583589814914e-158}}), 9.5573571702820983e+256,
+       0.0051320435438555667, {0, 0, 1.548396421566803e+260}},
+  };
+  for (const VolumeRow& row : volumeRows) {
+    const RootArray r = Globals::Volume(row.x, row.T, row.P);
+    EXPECT_EQ(r[1], (std::array<double, 3>{0, 0, 0})) << row.name;
+    const double ascending[] = {r[0][1], r[0][0], r[0][2]};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_TRUE(enginetest::relativelyNear(row.ascending[k], ascending[k], 1e-15)) << row.name << ", root " << k;
+    }
+  }
   // Each gas at its own critical point, where p q was 0 for five of them:
   // three roots within about 1e-5 of 3b, the critical volume.
   Globals::CriticalValues();
@@ -129,6 +156,19 @@ TEST_F(CubicSweep, APolishStepDoesNotLeapToAnotherRoot) {
   for (const Row& row : rows) expectJudged(row);
 }
 
+// Whether the Double coefficients c are exactly those of the cubic with
+// the roots of m at scale 1, worked out in quadruple precision: no
+// rounding, overflow or underflow touched them.
+bool holdsExactly(const cubicsweep::MultipleRoots& m, const cubicsweep::Coefficients& c) {
+  using Quad = __float128;
+  const Quad small = (m.negative ? -1 : 1) * Quad(m.odd) * Quad(std::ldexp(1.0L, m.exponent));
+  const Quad large = small * (1 + Quad(m.ratio) / (1 << 18));
+  const Quad twice = m.doubleRootLarger ? large : small;
+  const Quad once = (m.doubleRootLarger ? small : large) * (m.oppositeSigns ? -1 : 1);
+  return twice != 0 && once != 0 && Quad(c.A) == -(2 * twice + once) && Quad(c.B) == twice * (twice + 2 * once) &&
+         Quad(c.C) == -(twice * twice * once);
+}
+
 // Roots that meet or nearly meet, at every scale 2^e with exact
 // coefficients and at 1.5 2^e with rounded ones, either sign:
 // - a double root beside a simple one at t = 78993/65536, where f' is small
@@ -140,16 +180,25 @@ TEST_F(CubicSweep, APolishStepDoesNotLeapToAnotherRoot) {
 // - three roots evenly spaced, s, 2s and 3s, whose q is 0.
 // Where p or q is 0 (p q underflows below about 2^-206, and a triple root
 // or evenly spaced roots have q = 0 at every scale) the closed form cannot
-// divide by them, and the roots are formed anew.
+// divide by them, and the roots are formed anew. Where the coefficients
+// hold an exact double or triple root, unrounded, the discriminant is 0
+// exactly, and the tie of the discriminant gives three real roots, not a
+// pair set by rounding; but for t = 1 + 2^-18, where the deflation's
+// rounding grows beyond the tie and either answer is a root to rounding.
 TEST_F(CubicSweep, RootsThatMeetOrNearlyMeetAtEveryScaleAndSign) {
-  long vanishing = 0;
+  long vanishing = 0, exactlyMultiple = 0;
   // Judged, for all coefficients that are finite; false after a fault.
-  const auto judge = [&](const cubicsweep::Coefficients& c, const std::string& what) {
+  const auto judge = [&](const cubicsweep::Coefficients& c, const std::string& what, bool multiple = false) {
     const auto [A, B, C] = c;
     if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C)) return true;  // beyond the Doubles
     const auto [p, q] = Globals::detail::Depressed(A, B, C);
     vanishing += p * q == 0;
     expectJudged({what.c_str(), A, B, C});
+    if (multiple) {
+      ++exactlyMultiple;
+      const RootArray r = Globals::CubicEquation(A, B, C);
+      EXPECT_EQ(r[1], (std::array<double, 3>{0, 0, 0})) << what << ": " << describe(A, B, C, r);
+    }
     return !HasFailure();
   };
   for (int e = -340; e <= 330; ++e) {
@@ -160,8 +209,10 @@ TEST_F(CubicSweep, RootsThatMeetOrNearlyMeetAtEveryScaleAndSign) {
         m.ratio = ratio;
         m.doubleRootLarger = flags & 1, m.negative = flags & 2, m.oppositeSigns = flags & 4;
         if (flags & 8) m.scale = 1.5;
-        if (!judge(cubicsweep::multipleRoots(m), "t = 1 + " + std::to_string(ratio) + " 2^-18 at 2^" +
-                                                     std::to_string(e) + ", flags " + std::to_string(flags)))
+        const cubicsweep::Coefficients c = cubicsweep::multipleRoots(m);
+        if (!judge(c, "t = 1 + " + std::to_string(ratio) + " 2^-18 at 2^" + std::to_string(e) + ", flags " +
+                          std::to_string(flags),
+                   ratio != 1 && !(flags & 8) && holdsExactly(m, c)))
           return;
       }
     }
@@ -175,6 +226,7 @@ TEST_F(CubicSweep, RootsThatMeetOrNearlyMeetAtEveryScaleAndSign) {
   }
   // The class reaches p q = 0 at scales of every size, not only below 2^-206.
   EXPECT_GT(vanishing, 4 * 671);
+  EXPECT_EQ(exactlyMultiple, 2 * 8 * 671);  // exact at every scale
 }
 
 // The values a user saw, worked out by hand.
