@@ -270,22 +270,26 @@ bool held(double value, bool exactlyZero) {
 }
 
 // The van der Waals cubic in V at T (K) and P (MPa),
-// V^3 - (b + R T/P) V^2 + (a/P) V - a b/P, formed in Number from the
-// products -R T, P b and -a b.
+// V^3 - (b + R T/P) V^2 + (a/P) V - a b/P, formed in Number, with the
+// products -R T, P b and -a b it is formed from.
 template <class Number>
 struct VanDerWaals {
   Number minusRT, Pb, minusAb;
+  CubicOf<Number> cubic;
 
   VanDerWaals(double T, double P, double a, double b)
-      : minusRT((-Number{R}) * T), Pb(Number{P} * b), minusAb((-Number{a}) * b) {}
-  CubicOf<Number> Cubic(double P, double a) const { return {(minusRT - Pb) / P, Number{a} / P, minusAb / P}; }
+      : minusRT((-Number{R}) * T),
+        Pb(Number{P} * b),
+        minusAb((-Number{a}) * b),
+        cubic{(minusRT - Pb) / P, Number{a} / P, minusAb / P} {}
 };
 
-// Whether the van der Waals cubic f at T, P (not 0), a and b holds its full
+// Whether the van der Waals cubic at T, P (not 0), a and b holds its full
 // precision in Doubles: its coefficients and the products they are formed
 // from neither overflow nor underflow.
-bool heldInDoubles(const VanDerWaals<double>& terms, const Cubic& f, double T, double a, double b) {
-  return held(terms.minusRT, T == 0) && held(terms.Pb, b == 0) && held(terms.minusAb, a == 0 || b == 0) &&
+bool heldInDoubles(const VanDerWaals<double>& vdw, double T, double a, double b) {
+  const Cubic& f = vdw.cubic;
+  return held(vdw.minusRT, T == 0) && held(vdw.Pb, b == 0) && held(vdw.minusAb, a == 0 || b == 0) &&
          held(f.A, T == 0 && b == 0) && held(f.B, a == 0) && held(f.C, a == 0 || b == 0);
 }
 
@@ -306,16 +310,15 @@ RootArray Volume(const Composition& x, double T, double P) {
   double bmix = bMixture(x);
   if (P == 0) return RootArray{};
   if (!allFinite({amix, bmix, T, P})) return NoRoots();
-  const VanDerWaals<double> terms(T, P, amix, bmix);
-  const Cubic f = terms.Cubic(P, amix);
-  if (heldInDoubles(terms, f, T, amix, bmix)) return CubicEquation(f.A, f.B, f.C);
+  const VanDerWaals<double> vdw(T, P, amix, bmix);
+  if (heldInDoubles(vdw, T, amix, bmix)) return CubicEquation(vdw.cubic.A, vdw.cubic.B, vdw.cubic.C);
   // A product or a coefficient beyond the range of Doubles (R T/P or a/P at
   // a pressure near 0, P b near the largest Double, R T at a temperature
   // below the normal range): the same cubic in Wide, where the coefficients
   // of finite T, P, a and b never overflow nor underflow, its roots formed
   // anew there. Its largest root lies near -A, where A is large, and near b
   // where it is not.
-  const WideCubic g = VanDerWaals<Wide>(T, P, amix, bmix).Cubic(P, amix);
+  const WideCubic g = VanDerWaals<Wide>(T, P, amix, bmix).cubic;
   return RootsFormedAnew(g, -g.A, pairSign(g.A, g.B, g.C));
 }
 

@@ -454,7 +454,7 @@ TEST_F(CubicRoots, NoFiniteNumberGivesNoRoots) {
     });
   };
   const std::array<double, 3> coefficients[] = {{nan, 0, 0}, {0, inf, 0}, {0, 0, -inf}, {1, -3, nan}, {inf, -inf, 1}};
-  for (const auto& [A, B, C] : coefficients) EXPECT_TRUE(noRoots(Globals::CubicEquation(A, B, C))) << A << B << C;
+  for (const auto& [A, B, C] : coefficients) EXPECT_TRUE(noRoots(Globals::CubicEquation(A, B, C))) << A << " " << B << " " << C;
   struct State {
     const char* name;
     Globals::Composition x;

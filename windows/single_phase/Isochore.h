@@ -21,10 +21,10 @@ class Isochore : public fw::Window {
   void calculate_Action();
   // Writes "<molar volume>.txt" into the working directory, asking first
   // before it replaces a file of that name, and shows the file's full path
-  // in the line under the button, until the window is next activated. The rows are computed again from the
-  // entries, which must pass the checks of calculate_Action; entries that do
-  // not, a molar volume or pressure that is not finite, and a file that
-  // cannot be written throw (the error report says why), leaving any old
-  // file as it was.
+  // in the line under the button until the window is next activated. The
+  // rows are computed again from the entries, which must pass the checks of
+  // calculate_Action; entries that do not, a molar volume or pressure that
+  // is not finite, and a file that cannot be written throw (the error report
+  // says why), leaving any old file as it was.
   void Export_Action();
 };

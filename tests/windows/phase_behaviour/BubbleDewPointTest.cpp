@@ -399,8 +399,8 @@ TEST_F(BubbleDewPointTest, CO2MethaneBubbleAndDewPointsBalanceEveryFugacity) {
 // either way the lists show the fugacities of the compositions and molar
 // volumes they show. So also far below the critical point, where a K-value
 // lies below the rounding of 1: O2/H2 as a vapour at 1e-10 MPa, whose dew
-// point lies near 3.9 K, balances there with an incipient phase of O2 and a
-// phase Y of H2 alone, which is no dew point of the fluid.
+// point lies at 18.24 K, once balanced near 3.9 K with an incipient phase of
+// O2 and a phase Y of H2 alone, which is no dew point of the fluid.
 TEST_F(BubbleDewPointTest, ASolutionIsShownOnlyWhereThePhasesAreInEquilibrium) {
   struct Case {
     const char* name;

@@ -82,8 +82,7 @@ class SolutionChooserTest : public WindowTest {
 // every radio a root of its own to show.
 TEST_F(SolutionChooserTest, ARadioWhoseRowHasNoRootShowsNothing) {
   SetFluid({{CO2, 1.0}});
-  const auto& all = kAll;
-  for (WindowOpener open : all) {
+  for (WindowOpener open : kAll) {
     fw::Window& window = open();
     const std::string where = window.Title();
     List(window, "5", "280");
@@ -103,7 +102,7 @@ TEST_F(SolutionChooserTest, ARadioWhoseRowHasNoRootShowsNothing) {
       EXPECT_TRUE(ShowsNothing(window)) << where << ", " << kChoices[k] << ": " << TextOf(window, "Result");
     }
     // Nor after another window listed roots: this window's rows stay empty.
-    fw::Window& other = open == all[0] ? Opener::Of<FugacityWindow>() : Opener::Of<VolumeWindow>();
+    fw::Window& other = open == kAll[0] ? Opener::Of<FugacityWindow>() : Opener::Of<VolumeWindow>();
     List(other, "5", "280");
     test::Activate(window);
     Choose(window, "Choice1");
@@ -180,20 +179,15 @@ TEST_F(SolutionChooserTest, ReturnOnTheUnitSwitchWithNoRootChosenListsTheRoots) 
 TEST_F(SolutionChooserTest, TheTwoRowsOfAComplexPairShowOneNumber) {
   struct Row {
     const char* name;
-    Globals::Composition fluid;
+    std::initializer_list<std::pair<Gas, double>> fluid;
     const char *P, *T;
-  };
-  const auto fluid = [](std::initializer_list<std::pair<Gas, double>> fractions) {
-    Globals::Composition x{};
-    for (const auto& [gas, value] : fractions) x[gas] = value;
-    return x;
   };
   const Row rows[] = {
       // At 0 K the pair's real part is rounding noise beside +-i sqrt(a/P).
-      {"H2O/CO2/N2 at 5 MPa and 0 K", fluid({{H2O, 0.2}, {CO2, 0.3}, {N2, 0.5}}), "5", "0"},
-      {"CO2 at 5 MPa and -10 K", fluid({{CO2, 1.0}}), "5", "-10"},
-      {"CO2/CH4 at 5 MPa and 400 K", fluid({{CO2, 0.5}, {CH4, 0.5}}), "5", "400"},
-      {"H2O/CO2/N2 at 1e-320 MPa and 300 K", fluid({{H2O, 0.2}, {CO2, 0.3}, {N2, 0.5}}), "1e-320", "300"},
+      {"H2O/CO2/N2 at 5 MPa and 0 K", {{H2O, 0.2}, {CO2, 0.3}, {N2, 0.5}}, "5", "0"},
+      {"CO2 at 5 MPa and -10 K", {{CO2, 1.0}}, "5", "-10"},
+      {"CO2/CH4 at 5 MPa and 400 K", {{CO2, 0.5}, {CH4, 0.5}}, "5", "400"},
+      {"H2O/CO2/N2 at 1e-320 MPa and 300 K", {{H2O, 0.2}, {CO2, 0.3}, {N2, 0.5}}, "1e-320", "300"},
   };
   for (const Row& row : rows) {
     SetFluid(row.fluid);
