@@ -1,17 +1,18 @@
-// The roots of a monic cubic formed anew in extended precision: 64 bits against the Double's 53,
-// and an exponent range in which no product of up to four Doubles
-// overflows or underflows, so that no scaling is needed. The same holds
-// for the van der Waals cubic that Volume forms in Wide where its Double
-// coefficients overflow: its coefficients lie within about 2^+-3200 and its
-// roots within 2^+-3200, whose cubes are far inside Wide's 2^+-16382. One
-// real root is found by Newton's steps from a close start (the closed
-// form's root, or -A for Volume's cubic in Wide) or, failing that,
-// kept inside an interval where the cubic changes sign; it is taken only
-// where the cubic proves it a root: by a residual within the rounding of
-// extended precision, or by a change of sign between neighbouring numbers.
-// The quadratic it leaves, from Vieta's relations in the form that does not
-// cancel, gives the other two: real or a complex pair by the sign of its
-// discriminant, a double root where that is within rounding of 0. Every
+// The roots of a monic cubic formed anew in extended precision: 64 bits
+// against the Double's 53, and an exponent range in which no product of up
+// to four Doubles overflows or underflows, so that no scaling is needed. The
+// same holds for the van der Waals cubic that Volume forms in Wide where its
+// Double coefficients overflow: its coefficients lie within about 2^+-3200
+// and its roots within 2^+-3200, whose cubes are far inside Wide's
+// 2^+-16382. One real root is found by Newton's steps from a close start
+// (the closed form's root, or -A for Volume's cubic in Wide) or, failing
+// that, kept inside an interval where the cubic changes sign; it is taken
+// only where the cubic proves it a root: by a residual within the rounding
+// of extended precision, or by a change of sign between neighbouring
+// numbers. The quadratic it leaves, from Vieta's relations in the form that
+// does not cancel, gives the other two: real or a complex pair by the sign
+// of its discriminant, a double root where that is within rounding of 0 or
+// the pair lies closer to the real axis than the smallest Double. Every
 // real root is then polished on the cubic itself: the two of the quadratic,
 // which the deflation leaves a few units of Wide times their condition
 // Scale(y)/|y f'(y)| away, by Newton's steps; the first, found by Newton's
@@ -51,14 +52,13 @@ constexpr int kCloseStartSteps = 8;
 // far beyond the error of the deflation, even next to a double root.
 constexpr Wide kPolishReach = 0x1p-16L;
 
-
 // Whether Newton's step f(y)/f'(y), from y to next, is below the rounding
 // of y at a slope f'(y) that is not 0. That proves y a root by its
 // residual: |f'(y)| <= 3 Scale(y)/|y|, so |f(y)| is within 6 units of
 // Scale, the rounding of Horner's sum, and y within a few rounding radii
-// of extended precision of an exact root (see the proof above), far below
-// a Double's rounding. At a slope of 0 the step is 0 and proves nothing:
-// f' vanishes between the roots as well as at a double root.
+// of extended precision of an exact root (the proof in CubicRoots.cpp),
+// far below a Double's rounding. At a slope of 0 the step is 0 and proves
+// nothing: f' vanishes between the roots as well as at a double root.
 bool restsAtRoot(Wide y, Wide slope, Wide next) {
   return slope != 0 && std::fabs(next - y) <= 2 * kWideUnitRoundoff * std::fabs(y);
 }
