@@ -1,5 +1,6 @@
 #include "windows/single_phase/Isochore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -64,12 +65,12 @@ Entries EntriesOf(fw::Window& window) {
           shared::FiniteEntry(window.editField("interval").Text())};
 }
 
-// The temperatures of a table (kelvin): accumulated from `start` by repeated
-// addition of `step`, the first at start + step, while not greater than
-// `bound`. Accumulating rather than multiplying is how the rows are formed,
-// so the last digits of each row depend on it.
+// The temperatures of a table (kelvin): from `first` by repeated addition
+// of `step`, while not greater than `bound`. Accumulating rather than
+// multiplying is how the rows are formed, so the last digits of each row
+// depend on it.
 struct Stepping {
-  double start;
+  double first;
   double step;
   double bound;
 };
@@ -78,44 +79,58 @@ struct Stepping {
 // (minimum - step) + 273.15, so their last digits may differ.
 enum class Table { List, File };
 
+// How far (in units in the last place of the entries' own size, at which
+// minimum + 273.15 is rounded) the first temperature may lie from the
+// minimum and still be it. Steps of up to 1000 degrees stay within 2.
+constexpr double kRoundingUnits = 4;
+
+// Each table's first temperature is its start plus the step. A step far
+// larger than the temperatures rounds the minimum away in the start, and
+// adding the step back does not restore it: from 500 ˚C a step of 1e17
+// would start at 494.85 ˚C, one of 1e20 at 0 K. Where the first temperature
+// lies farther from the minimum than rounding, or beyond the maximum, the
+// table starts at the minimum itself.
 Stepping SteppingOf(double minimumC, double maximumC, double step, Table table) {
   const double bound = maximumC + kCelsiusOffset;
-  if (table == Table::List) return {(minimumC + kCelsiusOffset) - step, step, bound};
-  return {(minimumC - step) + kCelsiusOffset, step, bound};
+  const double start =
+      table == Table::List ? (minimumC + kCelsiusOffset) - step : (minimumC - step) + kCelsiusOffset;
+  const double accumulated = start + step;
+  const double minimum = minimumC + kCelsiusOffset;
+  const double scale = std::max(std::fabs(minimumC), kCelsiusOffset);
+  const double rounding = kRoundingUnits * (std::nextafter(scale, INFINITY) - scale);
+  const bool isTheMinimum = std::fabs(accumulated - minimum) <= rounding && accumulated <= bound;
+  return {isTheMinimum ? accumulated : minimum, step, bound};
 }
 
-enum class Run { Ends, Empty, Stalls, TooLong };
+enum class Run { Ends, Stalls, TooLong };
 
 // Walks the temperatures without computing anything: whether they end within
-// kMaxRows rows, end before the first row (a first temperature that rounds
-// past a maximum just above the minimum), stop moving (a step lost against
-// the temperature) or go on.
+// kMaxRows rows, stop moving (a step lost against the temperature) or go
+// on. The first temperature never passes the maximum.
 Run Simulate(const Stepping& s) {
-  double T = s.start;
-  for (int rows = 0;; ++rows) {
-    const double next = T + s.step;
-    if (next > s.bound) return rows == 0 ? Run::Empty : Run::Ends;
-    if (next == T) return Run::Stalls;
+  double T = s.first;
+  for (int rows = 0; T <= s.bound; ++rows) {
     if (rows == Isochore::kMaxRows) return Run::TooLong;
+    const double next = T + s.step;
+    if (next == T) return Run::Stalls;
     T = next;
   }
+  return Run::Ends;
 }
 
 // Calls row(T) for each temperature; never more than kMaxRows times.
 template <class Row>
 void ForEachTemperature(const Stepping& s, Row row) {
-  double T = s.start;
-  for (int rows = 0; rows < Isochore::kMaxRows; ++rows) {
+  double T = s.first;
+  for (int rows = 0; rows < Isochore::kMaxRows && T <= s.bound; ++rows, T += s.step) {
     rt::RuntimeBackgroundTask();
-    T += s.step;
-    if (T > s.bound) return;
     row(T);
   }
 }
 
 // Why entries make no table, as the list or as the file forms it: a reason
 // for each field at fault (the window shows "put number" there) and, when
-// all three are sound, one for temperatures that make no table of 1 to
+// all three are sound, one for temperatures that make no table of at most
 // kMaxRows rows. All empty when the table can be made.
 struct Verdict {
   std::string minimum, maximum, interval, rows;
@@ -153,8 +168,6 @@ Verdict FieldsAtFault(const Entries& e) {
 
 std::string WhyNoRows(Run run) {
   switch (run) {
-    case Run::Empty:
-      return "it would have no rows";
     case Run::Stalls:
       return "the step size is too small to advance the temperature";
     case Run::TooLong:

@@ -226,8 +226,6 @@ TEST_F(IsochoreTest, SoundEntriesThatMakeNoListKeepWhatWasTypedAndTheReportSaysW
       {"0", "10000", "1", "it would have more than 10000 rows"},  // 10,001 rows
       {"0", "1e9", "0.001", "it would have more than 10000 rows"},
       {"0", "100", "1e-14", "the step size is too small to advance the temperature"},  // lost against 373.15 K
-      // 273.15 - 10^6 + 10^6 rounds to 2.3e-11 above 273.15, past 273.15 + 10^-13.
-      {"0", "1e-13", "1000000", "it would have no rows"},
   };
   for (const Case& c : cases) {
     Entries(window, "0", "100", "25");
@@ -365,7 +363,8 @@ TEST_F(IsochoreTest, TheExportFileHoldsTheHeaderAndTheRowsFormedTheExportsWay) {
 // from (minimum - step) + 273.15, each then adding the step and subtracting
 // 273.15 for the text; the last digits show which. The texts were worked out
 // apart from the program, step by step in IEEE doubles in that order, and
-// rounded to 15 digits.
+// rounded to 15 digits. Where a step is so large that the minimum is lost
+// in that arithmetic, both tables begin at the minimum itself.
 TEST_F(IsochoreTest, TheListAndTheFileFormTheirTemperaturesEachTheirOwnWay) {
   SetFluid({{CO2, 1.0}});
   TempFolder folder;
@@ -384,6 +383,22 @@ TEST_F(IsochoreTest, TheListAndTheFileFormTheirTemperaturesEachTheirOwnWay) {
       {"0.001", "0.201", "0.1",
        {"0.000999999999976353", "0.100999999999999", "0.201000000000022"},
        {"0.0010000000000332", "0.101000000000056"}},
+      // A step of 1000 from 773.15 K subtracts and adds back exactly.
+      {"500", "600", "1000", {"500"}, {"500"}},
+      // Steps that dwarf the temperature round the minimum away in the
+      // start, and adding them back does not restore it: the rows would
+      // begin at -273.15, 494.85, 499.975, 500.000024414063,
+      // 499.999999999994 and -1.14999999999998 ˚C. Each table begins at the
+      // minimum instead, its only row.
+      {"500", "600", "1e20", {"500"}, {"500"}},
+      {"500", "600", "1e17", {"500"}, {"500"}},
+      {"500", "600", "1e15", {"500"}, {"500"}},
+      {"500", "600", "1e12", {"500"}, {"500"}},
+      {"500", "600", "1e5", {"500"}, {"500"}},
+      {"0", "10", "1e17", {"0"}, {"0"}},
+      // 273.15 - 10^6 + 10^6 rounds to 2.3e-11 above 273.15, past the
+      // maximum 273.15 + 10^-13: there would be no row at all.
+      {"0", "1e-13", "1000000", {"0"}, {"0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum + " by " + c.step);
@@ -425,7 +440,6 @@ TEST_F(IsochoreTest, AnExportOfEntriesThatCalculateRefusesWritesNothingAsksNothi
       {"0", "100", "1e-14", "the step size is too small to advance the temperature"},
       {"0", "10000", "1", "it would have more than 10000 rows"},
       {"0", "1e9", "0.001", "it would have more than 10000 rows"},
-      {"0", "1e-13", "1000000", "it would have no rows"},
   };
   test::QuestionAnswerer replace("replace");
   for (const Case& c : cases) {
