@@ -1,5 +1,5 @@
-// The roots of a monic cubic formed anew in extended precision: 64 bits
-// against the Double's 53, and an exponent range in which no product of up
+// The roots of a monic cubic formed anew in extended precision: 64 bits (or
+// more) against the Double's 53, and an exponent range in which no product of up
 // to four Doubles overflows or underflows, so that no scaling is needed. The
 // same holds for the van der Waals cubic that Volume forms in Wide where its
 // Double coefficients overflow: its coefficients lie within about 2^+-3200
@@ -32,7 +32,23 @@
 namespace Globals::detail {
 namespace {
 
-constexpr Wide kWideUnitRoundoff = 0x1p-64L;
+// 2^n in Wide, exactly.
+constexpr Wide twoTo(int n) {
+  Wide power = 1;
+  for (; n > 0; --n) power *= 2;
+  for (; n < 0; ++n) power /= 2;
+  return power;
+}
+
+constexpr int kWideDigits = std::numeric_limits<Wide>::digits;
+// The unit roundoff, 2^-p for p digits.
+constexpr Wide kWideUnitRoundoff = twoTo(-kWideDigits);
+// Veltkamp's split of a significand of p digits: 2^ceil(p/2) + 1, so that
+// both halves hold at most half the digits and their products are exact
+// (2^32 + 1 for x87's 64 digits).
+constexpr Wide kSplitter = twoTo((kWideDigits + 1) / 2) + 1;
+// With x87's 64 digits, the constants its roots have always been formed with.
+static_assert(kWideDigits != 64 || (kWideUnitRoundoff == 0x1p-64L && kSplitter == 0x1.00000001p+32L));
 // A discriminant of the quadratic within this share of its terms is 0: the
 // rounding of the deflation alone is about 6 units.
 constexpr Wide kDoubleRootTie = 16 * kWideUnitRoundoff;
@@ -133,7 +149,7 @@ bool newtonConverges(const WideCubic& g, Wide start, Wide& y) {
 }
 
 // a + b = s + e and a b = p + e exactly: Knuth's sum, and Dekker's
-// product with Veltkamp's split at 2^32 + 1 for the 64-bit significand. No
+// product with Veltkamp's split (kSplitter). No
 // product of numbers in the range of a root of Double coefficients, or of
 // Volume's cubic in Wide, overflows or underflows in Wide, so both are
 // exact here.
@@ -143,7 +159,7 @@ void twoSum(Wide a, Wide b, Wide& s, Wide& e) {
   e = (a - (s - bPart)) + (b - bPart);
 }
 void split(Wide a, Wide& high, Wide& low) {
-  const Wide c = 0x1.00000001p+32L * a;
+  const Wide c = kSplitter * a;
   high = c - (c - a);
   low = a - high;
 }

@@ -90,7 +90,8 @@ SecantRun HalfSecant(const SecantStart& start, const Pass& pass, const Equilibri
 
 bool IsSolution(const Outcome& o) {
   return o.run.Stopped() && o.run.X > 0.0 && std::fabs(o.run.F) <= kBalanceTolerance &&
-         AboveCoVolume(o.Vx, o.x) && AboveCoVolume(o.Vy, o.y) && (!o.fluid || HoldsFluid(*o.fluid));
+         AboveCoVolume(o.Vx, o.x) && AboveCoVolume(o.Vy, o.y) &&
+         (!o.fluidPhase || HoldsFluid(*o.fluidPhase));
 }
 
 }  // namespace phase

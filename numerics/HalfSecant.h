@@ -59,14 +59,14 @@ using Equilibrium = std::function<bool()>;
 SecantRun HalfSecant(const SecantStart& start, const Pass& pass, const Equilibrium& equilibrium = {});
 
 // What the status line judges: the run, the last phase compositions and the
-// molar volumes of the last pass; and, where one of the phases is the fluid
-// itself (a bubble or dew point), that phase.
+// molar volumes of the last pass; and, where one of the phases should be the
+// fluid itself (a bubble or dew point), that phase.
 struct Outcome {
   const SecantRun& run;
   const Globals::Composition& x;
   const Globals::Composition& y;
   double Vx, Vy;
-  const Globals::Composition* fluid = nullptr;
+  const Globals::Composition* fluidPhase = nullptr;
 };
 
 // The stop rules also fire for runs that solved nothing: a step that

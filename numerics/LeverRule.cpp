@@ -5,14 +5,6 @@
 
 namespace phase {
 
-namespace {
-
-// Below this share of its larger term, the divisor of n has lost its digits
-// to cancellation (its rounding, relative to it, would pass 3e-11).
-constexpr double kCancelled = 0x1p-16;
-
-}  // namespace
-
 // n = beta Vx / (Vy + beta (Vx - Vy)) is (Vb - Vx) / (Vy - Vx), the share of
 // phase Y by the mass balance. With a vapour that fills almost the whole
 // bulk volume (beta near 1) and is far lighter than the liquid, the divisor
@@ -25,14 +17,32 @@ double Lever::Share(double Vb, double Vx, double Vy) {
   if (Vb > 0.0 && Vx - Vy != 0.0) {
     beta = (Vy * (Vb - Vx)) / (Vb * (Vy - Vx));
     enclosed = Vx < Vy ? Vx < Vb && Vb <= Vy : Vy <= Vb && Vb < Vx;
-    const double lighter = beta * (Vx - Vy);
-    const double divisor = Vy + lighter;
+    const double betaTimesGap = beta * (Vx - Vy);
+    const double divisor = Vy + betaTimesGap;
     n = (beta * Vx) / divisor;
-    if (std::fabs(divisor) < kCancelled * std::max(std::fabs(Vy), std::fabs(lighter))) n = (Vb - Vx) / (Vy - Vx);
+    if (std::fabs(divisor) < kCancelled * std::max(std::fabs(Vy), std::fabs(betaTimesGap)))
+      n = (Vb - Vx) / (Vy - Vx);
   }
   if (n > kShareCeiling) n = kEvenShare;
   if (n < kShareFloor) n = kNoShare;
   return n;
+}
+
+void SplitGas(double z, double K, double s, double& x, double& y) {
+  double d = (K - 1) * s + 1;
+  if (std::fabs(d) < kCancelled) d = (1 - s) + K * s;
+  x = d > 0 ? z / d : z;
+  y = K * x;
+}
+
+void SplitFluid(double z, double K, int mode, double& x, double& y) {
+  if (mode == 1 && K > 0) {
+    x = z / K;
+    y = z;
+    return;
+  }
+  x = z;
+  y = K * z;
 }
 
 }  // namespace phase

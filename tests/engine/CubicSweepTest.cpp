@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -103,31 +105,42 @@ TEST_F(CubicSweep, CubicsThatOnceFailedAreSolved) {
       {"near a double root", 0x1.b7b78d378003cp-19, 0x1.ef6f1a6f00083p-39, 0x1.6f6f1a6f0008ep-60},
   };
   for (const Row& row : rows) expectJudged(row);
-  // States whose cubic Doubles cannot hold (a b underflows), with the roots
-  // worked out at 6000 bits: a gas at a tiny fraction and an enormous
-  // temperature, whose pair lies closer to the real axis than the smallest
-  // Double (H2O: 3.9e-559 +- 5.5e-352 i). Its real part, 0 in Doubles, is
-  // listed twice; not 2b, which once stood in its place.
+  // States whose cubic Doubles cannot hold (a b below their normal range),
+  // with the roots worked out at 6000 bits, as real and imaginary parts in
+  // ascending order. A gas at a tiny fraction and an enormous temperature,
+  // whose pair lies closer to the real axis than the smallest Double (H2O:
+  // 3.9e-559 +- 5.5e-352 i): its real part, 0 in Doubles, is listed twice;
+  // not 2b, which once stood in its place. And a state where a b is
+  // subnormal but a b / P is not: the digits a b lost in Doubles would move
+  // the root near b by 6e-4 of itself.
   struct VolumeRow {
     const char* name;
     Globals::Composition x;
     double T, P;
-    std::array<double, 3> ascending;  // three real roots
+    std::array<std::array<double, 2>, 3> roots;
   };
   const VolumeRow volumeRows[] = {
       {"H2O at 1.24e-146, 1.3e271 K, 124 MPa", mixture({{0, 1.2399960278967627e-146}}), 1.2978470319327474e+271,
-       124.27897838895174, {0, 0, 8.682814219405616e+269}},
+       124.27897838895174, {{{0, 0}, {0, 0}, {8.682814219405616e+269, 0}}}},
       {"the same at -124 MPa", mixture({{0, 1.2399960278967627e-146}}), 1.2978470319327474e+271,
-       -124.27897838895174, {-8.682814219405616e+269, 0, 0}},
+       -124.27897838895174, {{{-8.682814219405616e+269, 0}, {0, 0}, {0, 0}}}},
       {"CH4 at 2.29e-158, 9.6e256 K, 0.005 MPa", mixture({{9, 2.2918583589814914e-158}}), 9.5573571702820983e+256,
-       0.0051320435438555667, {0, 0, 1.548396421566803e+260}},
+       0.0051320435438555667, {{{0, 0}, {0, 0}, {1.548396421566803e+260, 0}}}},
+      {"H2O at 3.07e-110, 4.5e-294 K, 3.2e-181 MPa", mixture({{0, 3.0714515284114699e-110}}),
+       4.4553085106703237e-294, 3.1906806523661404e-181,
+       {{{5.8049585494962359e-113, -4.0453411997225982e-17},
+         {5.8049585494962359e-113, 4.0453411997225982e-17},
+         {9.3620901879773856e-109, 0}}}},
   };
   for (const VolumeRow& row : volumeRows) {
     const RootArray r = Globals::Volume(row.x, row.T, row.P);
-    EXPECT_EQ(r[1], (std::array<double, 3>{0, 0, 0})) << row.name;
-    const double ascending[] = {r[0][1], r[0][0], r[0][2]};
+    std::array<std::array<double, 2>, 3> roots{{{r[0][0], r[1][0]}, {r[0][1], r[1][1]}, {r[0][2], r[1][2]}}};
+    std::sort(roots.begin(), roots.end());
     for (int k = 0; k < 3; ++k) {
-      EXPECT_TRUE(enginetest::relativelyNear(row.ascending[k], ascending[k], 1e-15)) << row.name << ", root " << k;
+      // Within rounding of the root's size (exactly, for a root at 0).
+      const double size = std::hypot(row.roots[k][0], row.roots[k][1]);
+      EXPECT_NEAR(roots[k][0], row.roots[k][0], 1e-15 * size) << row.name << ", root " << k;
+      EXPECT_NEAR(roots[k][1], row.roots[k][1], 1e-15 * size) << row.name << ", root " << k;
     }
   }
   // Each gas at its own critical point, where p q was 0 for five of them:

@@ -171,7 +171,7 @@ TEST(HalfSecant, OnlyAStepAbove1e300FailsTheRun) {
 // phase X with the bulk composition, phase Y richer in CH4.
 class OutcomeTest : public ::testing::Test {
  protected:
-  static constexpr int kCO2 = 1, kCH4 = 9;
+  static constexpr int kCO2 = 1, kCH4 = 9, kC2H6 = 10;
   Globals::Composition saved = Globals::fraction;
   Globals::Composition x{}, y{};
   SecantRun run{.stop = SecantStop::SmallStep, .reported = 7, .X = 3.0, .F = 1e-12};
@@ -237,6 +237,11 @@ TEST_F(OutcomeTest, AStopThatSolvedNothingIsNoSolution) {
   EXPECT_FALSE(solvedAsFluid(lost));
   held[kCO2] += 1e-11, held[kCH4] -= 1e-11;
   EXPECT_FALSE(solvedAsFluid(held));
+  // Every gas counts, the last of the eleven too: a phase that holds a
+  // gas the fluid has not is not the fluid.
+  Globals::Composition withEthane = Globals::fraction;
+  withEthane[kC2H6] = 1e-6;
+  EXPECT_FALSE(solvedAsFluid(withEthane));
 }
 
 // The trivial check looks only at the first gas present: fractions within

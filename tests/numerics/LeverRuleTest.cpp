@@ -1,6 +1,7 @@
 // The lever rule against the mass balance of one mole of fluid: with n mol
 // in phase Y, Vb = (1 - n) Vx + n Vy, so n = (Vb - Vx)/(Vy - Vx), and
-// phase Y fills the volume fraction beta = n Vy / Vb.
+// phase Y fills the volume fraction beta = n Vy / Vb. The split rule against
+// its divisor formed in long double.
 
 #include "numerics/LeverRule.h"
 
@@ -22,6 +23,9 @@ TEST(LeverRule, ShareAndVolumeFractionFollowTheMassBalance) {
   const Row rows[] = {
       {"vapour a fifth of the moles", 50, 1000, 0.2, 0.2},
       {"liquid and vapour swapped", 1000, 50, 0.2, 0.2},
+      // The bulk volume at the vapour's: the vapour fills all of it.
+      {"all vapour", 50, 1000, 1, 1},
+      {"all vapour, the vapour the smaller volume", 1000, 50, 1, 1},
       {"beyond the vapour, below the ceiling", 50, 1000, 1.5, 1.5},
       {"just below the ceiling", 50, 1000, 1.99, 1.99},
       {"above the ceiling: an even split", 50, 1000, 2.5, 0.5},
@@ -68,6 +72,49 @@ TEST(LeverRule, DoesNotApplyWithoutABulkVolumeOrWithEqualPhases) {
     EXPECT_EQ(lever.Share(row.Vb, row.Vx, row.Vy), 0.5) << row.name;
     EXPECT_EQ(lever.beta, 0.7) << row.name;
     EXPECT_TRUE(lever.FractionsInRange()) << row.name;  // the typed fraction is judged
+  }
+}
+
+// The split of one gas, x = z / ((K - 1) s + 1) and y = K x, against the
+// divisor formed as (1 - s) + K s in long double: where the vapour holds
+// nearly all of the fluid (s near 1) and K is small, the divisor is far
+// below the rounding of its terms near 1, and its Doubles would lose it
+// (at s = 1 and K = 1e-20 they give 0, which keeps the gas in phase X).
+// At s = 0 and 1 the bubble-dew point window's split, with the fluid as
+// phase X or Y, gives the same; the fluid's phase keeps z itself.
+TEST(SplitGas, AVapourHoldingNearlyAllTheFluidKeepsItsShareOfEveryGas) {
+  struct Row {
+    const char* name;
+    double z, K, s;
+  };
+  const Row rows[] = {
+      {"an even split", 0.25, 3.0, 0.5},
+      {"a liquid holding it all", 0.25, 1e-20, 0.0},
+      {"a liquid holding it all, K of 1e30", 0.25, 1e30, 0.0},
+      {"all vapour, K below the rounding of 1", 0.25, 1e-20, 1.0},
+      {"all vapour, K of 1e-300", 0.75, 1e-300, 1.0},
+      {"all vapour, K of 1e30", 0.5, 1e30, 1.0},
+      // Wilson's K-value underflows to 0: the gas stays in phase X.
+      {"all vapour, K of 0", 0.5, 0.0, 1.0},
+      {"all but 2^-40 vapour, K of 1e-13", 0.5, 1e-13, 1 - 0x1p-40},
+      {"all but 2^-30 vapour, K of 3e-9", 0.5, 3e-9, 1 - 0x1p-30},
+      {"all but 2^-20 vapour, K of 0", 0.5, 0.0, 1 - 0x1p-20},
+      {"a share just beyond the vapour", 0.5, 1e-13, 1 + 0x1p-40},
+  };
+  for (const Row& row : rows) {
+    const long double d = (1.0L - row.s) + static_cast<long double>(row.K) * row.s;
+    const double expectedX = d > 0 ? static_cast<double>(row.z / d) : row.z;
+    double x = -1, y = -1;
+    phase::SplitGas(row.z, row.K, row.s, x, y);
+    EXPECT_NEAR(x, expectedX, 1e-12 * expectedX) << row.name;
+    EXPECT_NEAR(y, row.K * expectedX, 1e-12 * row.K * expectedX) << row.name;
+    if (row.s != 0.0 && row.s != 1.0) continue;
+    x = y = -1;
+    phase::SplitFluid(row.z, row.K, static_cast<int>(row.s), x, y);
+    EXPECT_NEAR(x, expectedX, 1e-12 * expectedX) << row.name << ", the fluid's split";
+    EXPECT_NEAR(y, row.K * expectedX, 1e-12 * row.K * expectedX) << row.name << ", the fluid's split";
+    const double inFluidPhase = row.s == 1.0 && row.K > 0 ? y : x;  // a K of 0 keeps the gas in phase X
+    EXPECT_EQ(inFluidPhase, row.z) << row.name << ": the fluid's phase";
   }
 }
 

@@ -100,6 +100,24 @@ constexpr const char* kHomogenizationTemperature = "Homogenization Temperature";
 // The start temperature of a pressure-given search, K.
 constexpr double kStartTemperature = 298.15;
 
+// Every gas of the fluid split between x and y by its K-value in the split
+// mode (0: the fluid is phase X, 1: phase Y).
+void SplitFluid(const Globals::GasTable& K, int mode, phase::Composition& x, phase::Composition& y) {
+  for (int i = 0; i < Globals::NumGases; ++i) {
+    phase::SplitFluid(Globals::fraction[i], K[i], mode, x[i], y[i]);
+    rt::RuntimeBackgroundTask();
+  }
+}
+
+// The secant's start: the start value X0 and a value below it, of the
+// pressure when the temperature is given, else of the temperature.
+phase::SecantStart StartFrom(double X0, bool temperatureGiven) {
+  return {.Xprev = temperatureGiven ? phase::kLowerStartPressure * X0 : X0 - phase::kLowerStartTemperature,
+          .Xcur = X0,
+          .Fprev = phase::kAssumedLowerBalance,
+          .Fcur = phase::kAssumedStartBalance};
+}
+
 }  // namespace
 
 BubbleDewPoint::BubbleDewPoint() : fw::Window(kWindow, kLayout), results_{*this, kResultLists} {
@@ -116,10 +134,10 @@ BubbleDewPoint::BubbleDewPoint() : fw::Window(kWindow, kLayout), results_{*this,
 }
 
 int BubbleDewPoint::SplitMode() {
-  int s = 0;
-  if (radioButton("Liquid1").Value()) s = 0;
-  if (radioButton("Vapour1").Value()) s = 1;
-  return s;
+  int mode = 0;
+  if (radioButton("Liquid1").Value()) mode = 0;
+  if (radioButton("Vapour1").Value()) mode = 1;
+  return mode;
 }
 
 // The captions of the sought quantity, beside its start value and its answer.
@@ -184,22 +202,19 @@ void BubbleDewPoint::ResetCaptions() {
 // the results are left empty.
 void BubbleDewPoint::FirstApproach_Action() {
   staticText("ResultText").SetText("");
-  const int s = SplitMode();
+  const int mode = SplitMode();
   ResetCaptions();
   const bool temperatureGiven = radioButton("RadioButtonTh").Value();
   const std::optional<double> given = Given();
   std::optional<double> start;
-  if (given && temperatureGiven) start = shared::Finite(Globals::RaoultPressure(Globals::fraction, *given, s));
+  if (given && temperatureGiven) start = shared::Finite(Globals::RaoultPressure(Globals::fraction, *given, mode));
   if (given && !temperatureGiven) start = kStartTemperature;
   if (!start) return RefuseFirstApproach();
   const double T = temperatureGiven ? *given : *start;
   const double P = temperatureGiven ? *start : *given;
   const Globals::GasTable K = Globals::WilsonDistribution(T, P);
   phase::Composition x{}, y{};
-  for (int i = 0; i < Globals::NumGases; ++i) {
-    phase::SplitFluid(Globals::fraction[i], K[i], s, x[i], y[i]);
-    rt::RuntimeBackgroundTask();
-  }
+  SplitFluid(K, mode, x, y);
   if (!phase::Normalise(x, y)) return RefuseFirstApproach();
   Globals::TempKelvin = T;
   Globals::PresMPa = P;
@@ -246,8 +261,7 @@ std::optional<double> BubbleDewPoint::Given() {
 // in the same way.
 void BubbleDewPoint::calculate_Action() {
   const bool temperatureGiven = radioButton("RadioButtonTh").Value();
-  const bool pressureGiven = radioButton("RadioButtonPh").Value();
-  const int s = SplitMode();
+  const int mode = SplitMode();
   ResetCaptions();
   const std::optional<double> given = Given();
   const std::optional<double> X0 = shared::FiniteEntry(editField("dataEntry2").Text());
@@ -258,38 +272,9 @@ void BubbleDewPoint::calculate_Action() {
     return;
   }
   const phase::Composition xBefore = Globals::xgas, yBefore = Globals::ygas;
-  double T = 0.0, P = 0.0;
-  if (temperatureGiven) T = *given;
-  if (pressureGiven) P = *given;
   Globals::xgas = x;
   Globals::ygas = y;
-
-  phase::SecantStart start{.Fprev = phase::kAssumedLowerBalance, .Fcur = phase::kAssumedStartBalance};
-  if (temperatureGiven) start.Xprev = phase::kLowerStartPressure * *X0, start.Xcur = *X0;
-  if (pressureGiven) start.Xprev = *X0 - phase::kLowerStartTemperature, start.Xcur = *X0;
-
-  const fw::RadioButton& solvePressure = radioButton("RadioButtonTh");
-  const fw::RadioButton& solveTemperature = radioButton("RadioButtonPh");
-  const auto apply = [&](double X) {
-    if (solvePressure.Value()) P = X;
-    if (solveTemperature.Value()) T = X;
-    return phase::Conditions{T, P};
-  };
-  // The balance: the difference of the phases' totals before normalising.
-  // With the fluid as phase Y, phase X takes z / K of every gas of the
-  // fluid, which a K of 0 or one that is not finite cannot give.
-  const auto update = [&](const phase::PhasePair&) -> std::optional<double> {
-    for (int i = 0; i < Globals::NumGases; ++i) {
-      const double K = Globals::K_liq_vap[i];
-      if (s == 1 && Globals::fraction[i] != 0.0 && !(K > 0.0 && std::isfinite(K))) return std::nullopt;
-      phase::SplitFluid(Globals::fraction[i], K, s, Globals::xgas[i], Globals::ygas[i]);
-      rt::RuntimeBackgroundTask();
-    }
-    const std::optional<phase::SplitSums> totals = phase::Normalise(Globals::xgas, Globals::ygas);
-    if (!totals) return std::nullopt;
-    return totals->Sx - totals->Sy;
-  };
-  const phase::PhaseRun result = phase::IteratePhases(start, Globals::xgas, Globals::ygas, apply, update);
+  const phase::PhaseRun result = Iterate(*given, *X0, mode);
   if (!result.evaluable) {
     Globals::xgas = xBefore;
     Globals::ygas = yBefore;
@@ -297,29 +282,57 @@ void BubbleDewPoint::calculate_Action() {
     return;
   }
   if (temperatureGiven) Globals::TempKelvin = *given;
-  if (pressureGiven) Globals::PresMPa = *given;
-  const phase::PhasePair& shown = result.shown;
+  else Globals::PresMPa = *given;
 
   staticText("Answer").SetText(shared::FiniteText(result.run.X));
-  phase::ShowPhases(*this, Globals::xgas, Globals::ygas, shown, result.at.P);
-
-  // The phase marked as the solution is, in " Liquid" mode, the one with the
-  // smaller molar volume, in " Vapour" mode the one with the larger: the
-  // fluid itself where the phases lie as the mode expects. With equal
-  // volumes, or no mode, neither is marked.
-  const auto marks = [&] {
-    const double Vx = shown.Vx, Vy = shown.Vy;
-    if (radioButton("Liquid1").Value()) {
-      staticText("PhaseX1").SetText(Vx < Vy ? "Phase X, solution" : "Phase X");
-      staticText("PhaseY1").SetText(Vy < Vx ? "Phase Y, solution" : "Phase Y");
-    }
-    if (radioButton("Vapour1").Value()) {
-      staticText("PhaseY1").SetText(Vx < Vy ? "Phase Y, solution" : "Phase Y");
-      staticText("PhaseX1").SetText(Vy < Vx ? "Phase X, solution" : "Phase X");
-    }
-  };
-  const phase::Composition& fluid = s == 1 ? Globals::ygas : Globals::xgas;
+  phase::ShowPhases(*this, Globals::xgas, Globals::ygas, result.shown, result.at.P);
+  const phase::Composition& fluidPhase = mode == 1 ? Globals::ygas : Globals::xgas;
   phase::EndReport(staticText("ResultText"),
-                   {result.run, Globals::xgas, Globals::ygas, shown.Vx, shown.Vy, &fluid},
-                   {.marks = marks, .captionReset = [this] { ResetCaptions(); }});
+                   {result.run, Globals::xgas, Globals::ygas, result.shown.Vx, result.shown.Vy, &fluidPhase},
+                   {.marks = [&] { MarkSolution(result.shown); }, .captionReset = [this] { ResetCaptions(); }});
+}
+
+// The half-secant iteration from X0 on Globals::xgas and Globals::ygas with
+// the given condition held: each pass puts X into the pressure while
+// "Homogenization Temperature" is on, into the temperature while
+// "Homogenization Pressure" is on. A pass splits every gas by the K-values
+// that the pass wrote, which lie between e^-454 and e^454 (the engine takes
+// a fugacity coefficient beyond e^227 or below e^-227 as 1), so that z / K
+// is always a number; its balance is the difference of the phases' totals
+// before normalising.
+phase::PhaseRun BubbleDewPoint::Iterate(double given, double X0, int mode) {
+  const bool temperatureGiven = radioButton("RadioButtonTh").Value();
+  double T = 0.0, P = 0.0;
+  if (temperatureGiven) T = given;
+  else P = given;
+  const fw::RadioButton& solvePressure = radioButton("RadioButtonTh");
+  const fw::RadioButton& solveTemperature = radioButton("RadioButtonPh");
+  const auto apply = [&](double X) {
+    if (solvePressure.Value()) P = X;
+    if (solveTemperature.Value()) T = X;
+    return phase::Conditions{T, P};
+  };
+  const auto update = [mode](const phase::PhasePair&) -> std::optional<double> {
+    SplitFluid(Globals::K_liq_vap, mode, Globals::xgas, Globals::ygas);
+    const std::optional<phase::SplitSums> totals = phase::Normalise(Globals::xgas, Globals::ygas);
+    if (!totals) return std::nullopt;
+    return totals->Sx - totals->Sy;
+  };
+  return phase::IteratePhases(StartFrom(X0, temperatureGiven), Globals::xgas, Globals::ygas, apply, update);
+}
+
+// The phase marked as the solution is, in " Liquid" mode, the one with the
+// smaller molar volume, in " Vapour" mode the one with the larger: the
+// fluid itself where the phases lie as the mode expects. With equal
+// volumes, or no mode, neither is marked.
+void BubbleDewPoint::MarkSolution(const phase::PhasePair& shown) {
+  const double Vx = shown.Vx, Vy = shown.Vy;
+  if (radioButton("Liquid1").Value()) {
+    staticText("PhaseX1").SetText(Vx < Vy ? "Phase X, solution" : "Phase X");
+    staticText("PhaseY1").SetText(Vy < Vx ? "Phase Y, solution" : "Phase Y");
+  }
+  if (radioButton("Vapour1").Value()) {
+    staticText("PhaseY1").SetText(Vx < Vy ? "Phase Y, solution" : "Phase Y");
+    staticText("PhaseX1").SetText(Vy < Vx ? "Phase X, solution" : "Phase X");
+  }
 }

@@ -38,6 +38,8 @@ class BubbleDewPoint : public fw::Window {
   void SetSought(const char* name, const char* unit);
   void ShowModePicture(const char* radio, const char* own, const char* other);
   void ResetCaptions();
+  phase::PhaseRun Iterate(double given, double X0, int mode);
+  void MarkSolution(const phase::PhasePair& shown);
 
   shared::TemperatureSwitch unit_{*this, shared::TemperatureSwitch::Variant::Input, "StaticText3",
                                   "dataEntryTh"};

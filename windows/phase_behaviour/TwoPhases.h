@@ -12,48 +12,13 @@
 #include "engine/Globals.h"
 #include "framework/Window.h"
 #include "numerics/HalfSecant.h"
+#include "numerics/LeverRule.h"
 #include "windows/phase_behaviour/EndReport.h"
 
 namespace phase {
 
 using Globals::Composition;
 using Globals::GasTable;
-
-// Below this, the divisor of the split rule is formed from terms of its own
-// size (about 1.5e-5; its rounding, relative to it, stays below 3e-11).
-inline constexpr double kSmallDivisor = 0x1p-16;
-
-// The phase split rule for one gas, with s the share of phase Y:
-// x = z / d with d = (K - 1) s + 1 when d is above 0 (else x = z), y = K x.
-// Its terms near 1 carry a rounding of about 1e-16, which is all of d where
-// d is as small: a vapour share s near 1 and a K near 0, as in a vapour that
-// holds almost all of the fluid (at s = 1 and K below 1.1e-16 the rounding
-// gives d = 0, and the gas would stay in phase X). A d that small is formed
-// as (1 - s) + K s instead: 1 - s is exact for s near 1, and K s carries
-// only its own rounding.
-inline void SplitGas(double z, double K, double s, double& x, double& y) {
-  double d = (K - 1) * s + 1;
-  if (std::fabs(d) < kSmallDivisor) d = (1 - s) + K * s;
-  x = d > 0 ? z / d : z;
-  y = K * x;
-}
-
-// The bubble-dew point window's split of one gas, the fluid being phase X
-// (mode 0: x = z, y = K z) or phase Y (mode 1: y = z, x = z / K). That is
-// the split rule with s = 0 or 1 as it reads in exact arithmetic. Taken
-// literally in Doubles, (K - 1) + 1 is 0 for K below about 1.1e-16: the rule
-// would then keep the gas in phase X and leave phase Y, the fluid, without
-// it. A K that is not above 0 (Wilson's correlation underflows) takes the
-// rule's other branch in mode 1 as well: x = z, y = K z.
-inline void SplitFluid(double z, double K, int mode, double& x, double& y) {
-  if (mode == 1 && K > 0) {
-    x = z / K;
-    y = z;
-    return;
-  }
-  x = z;
-  y = K * z;
-}
 
 // The start of the half-secant iteration in both windows. Before the first
 // pass there is one X, the start value X0, and a secant needs two: the other

@@ -1,5 +1,5 @@
 // The end report of the two-phase windows on their status label, with
-// fabricated outcomes, and the split helpers.
+// fabricated outcomes, and the division of split phases by their totals.
 
 #include "windows/phase_behaviour/EndReport.h"
 
@@ -84,35 +84,6 @@ TEST(DivideBySums, TotalsNotAbove0CountAsOne) {
   phase::DivideBySums(x, y, {.Sx = kNaN, .Sy = -2.0});
   EXPECT_EQ(x[CH4], 0.75);
   EXPECT_EQ(y[CO2], -2.0);
-}
-
-// The split of one gas, x = z / ((K - 1) s + 1) and y = K x, against the
-// divisor formed as (1 - s) + K s in long double: where the vapour holds
-// nearly all of the fluid (s near 1) and K is small, the divisor is far
-// below the rounding of its terms near 1, and its Doubles would lose it
-// (at s = 1 and K = 1e-20 they give 0, which keeps the gas in phase X).
-TEST(SplitGas, AVapourHoldingNearlyAllTheFluidKeepsItsShareOfEveryGas) {
-  struct Row {
-    const char* name;
-    double z, K, s;
-  };
-  const Row rows[] = {
-      {"an even split", 0.25, 3.0, 0.5},
-      {"a liquid holding it all", 0.25, 1e-20, 0.0},
-      {"all vapour, K below the rounding of 1", 0.25, 1e-20, 1.0},
-      {"all but 2^-40 vapour, K of 1e-13", 0.5, 1e-13, 1 - 0x1p-40},
-      {"all but 2^-30 vapour, K of 3e-9", 0.5, 3e-9, 1 - 0x1p-30},
-      {"all but 2^-20 vapour, K of 0", 0.5, 0.0, 1 - 0x1p-20},
-      {"a share just beyond the vapour", 0.5, 1e-13, 1 + 0x1p-40},
-  };
-  for (const Row& row : rows) {
-    const long double d = (1.0L - row.s) + static_cast<long double>(row.K) * row.s;
-    double x = -1, y = -1;
-    phase::SplitGas(row.z, row.K, row.s, x, y);
-    const double expectedX = d > 0 ? static_cast<double>(row.z / d) : row.z;
-    EXPECT_NEAR(x, expectedX, 1e-12 * expectedX) << row.name;
-    EXPECT_NEAR(y, row.K * expectedX, 1e-12 * row.K * expectedX) << row.name;
-  }
 }
 
 }  // namespace

@@ -189,16 +189,12 @@ TEST_F(IsochoreTest, EntriesThatAreNoFiniteNumberPutNumberInTheirFields) {
     bool minimumRefused, maximumRefused, intervalRefused;
   };
   const Case cases[] = {
-      {"0", "inf", "1", false, true, false},
-      {"0", "1e400", "1", false, true, false},
-      {"0", "100", "inf", false, false, true},
-      {"0", "100", "1e400", false, false, true},
-      {"nan", "100", "1", true, false, false},
+      {"0", "inf", "1", false, true, false},    {"0", "1e400", "1", false, true, false},
+      {"0", "100", "inf", false, false, true},  {"0", "100", "1e400", false, false, true},
+      {"nan", "100", "1", true, false, false},  {"-inf", "100", "1", true, false, false},
       {"inf", "100", "1", true, false, false},  // no number to compare the maximum with
-      {"-inf", "100", "1", true, false, false},
-      {"0", "nan", "1", false, true, false},
-      {"0", "100", "nan", false, false, true},
-      {"0", "100", "-5", false, false, true},
+      {"0", "nan", "1", false, true, false},    {"0", "100", "nan", false, false, true},
+      {"0", "100", "-5", false, false, true},   {"0", "100", "-1e400", false, false, true},
   };
   test::ErrorCapture errors;
   for (const Case& c : cases) {
@@ -383,22 +379,14 @@ TEST_F(IsochoreTest, TheListAndTheFileFormTheirTemperaturesEachTheirOwnWay) {
       {"0.001", "0.201", "0.1",
        {"0.000999999999976353", "0.100999999999999", "0.201000000000022"},
        {"0.0010000000000332", "0.101000000000056"}},
-      // A step of 1000 from 773.15 K subtracts and adds back exactly.
-      {"500", "600", "1000", {"500"}, {"500"}},
-      // Steps that dwarf the temperature round the minimum away in the
-      // start, and adding them back does not restore it: the rows would
-      // begin at -273.15, 494.85, 499.975, 500.000024414063,
-      // 499.999999999994 and -1.14999999999998 ˚C. Each table begins at the
-      // minimum instead, its only row.
-      {"500", "600", "1e20", {"500"}, {"500"}},
-      {"500", "600", "1e17", {"500"}, {"500"}},
-      {"500", "600", "1e15", {"500"}, {"500"}},
-      {"500", "600", "1e12", {"500"}, {"500"}},
-      {"500", "600", "1e5", {"500"}, {"500"}},
-      {"0", "10", "1e17", {"0"}, {"0"}},
-      // 273.15 - 10^6 + 10^6 rounds to 2.3e-11 above 273.15, past the
-      // maximum 273.15 + 10^-13: there would be no row at all.
-      {"0", "1e-13", "1000000", {"0"}, {"0"}},
+      // A step of 1000 from 773.15 K subtracts and adds back exactly; larger
+      // ones round the minimum away: the rows would begin at -273.15, 494.85,
+      // 499.975, 500.000024414063, 499.999999999994, -1.14999999999998 and 2.3e-11
+      // ˚C (past the maximum). Each table begins at the minimum, its only row.
+      {"500", "600", "1000", {"500"}, {"500"}}, {"500", "600", "1e20", {"500"}, {"500"}},
+      {"500", "600", "1e17", {"500"}, {"500"}}, {"500", "600", "1e15", {"500"}, {"500"}},
+      {"500", "600", "1e12", {"500"}, {"500"}}, {"500", "600", "1e5", {"500"}, {"500"}},
+      {"0", "10", "1e17", {"0"}, {"0"}},        {"0", "1e-13", "1000000", {"0"}, {"0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum + " by " + c.step);
