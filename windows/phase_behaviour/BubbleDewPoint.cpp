@@ -102,7 +102,7 @@ constexpr double kStartTemperature = 298.15;
 
 // Every gas of the fluid split between x and y by its K-value in the split
 // mode (0: the fluid is phase X, 1: phase Y).
-void SplitFluid(const Globals::GasTable& K, int mode, phase::Composition& x, phase::Composition& y) {
+void SplitEveryGas(const Globals::GasTable& K, int mode, phase::Composition& x, phase::Composition& y) {
   for (int i = 0; i < Globals::NumGases; ++i) {
     phase::SplitFluid(Globals::fraction[i], K[i], mode, x[i], y[i]);
     rt::RuntimeBackgroundTask();
@@ -214,7 +214,7 @@ void BubbleDewPoint::FirstApproach_Action() {
   const double P = temperatureGiven ? *start : *given;
   const Globals::GasTable K = Globals::WilsonDistribution(T, P);
   phase::Composition x{}, y{};
-  SplitFluid(K, mode, x, y);
+  SplitEveryGas(K, mode, x, y);
   if (!phase::Normalise(x, y)) return RefuseFirstApproach();
   Globals::TempKelvin = T;
   Globals::PresMPa = P;
@@ -313,7 +313,7 @@ phase::PhaseRun BubbleDewPoint::Iterate(double given, double X0, int mode) {
     return phase::Conditions{T, P};
   };
   const auto update = [mode](const phase::PhasePair&) -> std::optional<double> {
-    SplitFluid(Globals::K_liq_vap, mode, Globals::xgas, Globals::ygas);
+    SplitEveryGas(Globals::K_liq_vap, mode, Globals::xgas, Globals::ygas);
     const std::optional<phase::SplitSums> totals = phase::Normalise(Globals::xgas, Globals::ygas);
     if (!totals) return std::nullopt;
     return totals->Sx - totals->Sy;
