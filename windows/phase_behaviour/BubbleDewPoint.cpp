@@ -133,12 +133,7 @@ BubbleDewPoint::BubbleDewPoint() : fw::Window(kWindow, kLayout), results_{*this,
   ReturnPresses("FirstApproach", {"GroupBox6", "Kelvin", "Celsius", "GroupBox7"});
 }
 
-int BubbleDewPoint::SplitMode() {
-  int mode = 0;
-  if (radioButton("Liquid1").Value()) mode = 0;
-  if (radioButton("Vapour1").Value()) mode = 1;
-  return mode;
-}
+int BubbleDewPoint::SplitMode() { return radioButton("Vapour1").Value() ? 1 : 0; }
 
 // The captions of the sought quantity, beside its start value and its answer.
 void BubbleDewPoint::SetSought(const char* name, const char* unit) {
@@ -301,12 +296,12 @@ void BubbleDewPoint::calculate_Action() {
 // is always a number; its balance is the difference of the phases' totals
 // before normalising.
 phase::PhaseRun BubbleDewPoint::Iterate(double given, double X0, int mode) {
-  const bool temperatureGiven = radioButton("RadioButtonTh").Value();
+  const fw::RadioButton& solvePressure = radioButton("RadioButtonTh");
+  const fw::RadioButton& solveTemperature = radioButton("RadioButtonPh");
+  const bool temperatureGiven = solvePressure.Value();
   double T = 0.0, P = 0.0;
   if (temperatureGiven) T = given;
   else P = given;
-  const fw::RadioButton& solvePressure = radioButton("RadioButtonTh");
-  const fw::RadioButton& solveTemperature = radioButton("RadioButtonPh");
   const auto apply = [&](double X) {
     if (solvePressure.Value()) P = X;
     if (solveTemperature.Value()) T = X;
