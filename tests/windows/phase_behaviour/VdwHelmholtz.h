@@ -101,16 +101,20 @@ class Mixture {
     const Vector z = Point(V);
     const int N = Size();
     Square H(N, Vector(N));
+    // Symmetric: each pair of variables differenced once.
+    Vector w = z;
     for (int i = 0; i < N; ++i) {
-      for (int j = 0; j < N; ++j) {
+      for (int j = i; j < N; ++j) {
         const Real hi = step * z[i], hj = step * z[j];
         auto at = [&](int si, int sj) {
-          Vector w = z;
           w[i] += si * hi;
           w[j] += sj * hj;
-          return Helmholtz(T, w, part);
+          const Real value = Helmholtz(T, w, part);
+          w[i] = z[i];
+          w[j] = z[j];
+          return value;
         };
-        H[i][j] = (at(1, 1) - at(1, -1) - at(-1, 1) + at(-1, -1)) / (4 * hi * hj);
+        H[i][j] = H[j][i] = (at(1, 1) - at(1, -1) - at(-1, 1) + at(-1, -1)) / (4 * hi * hj);
       }
     }
     return H;
