@@ -51,8 +51,9 @@ struct Lever {
 // of d where d is as small: a share s near 1 and a K near 0, as in a vapour
 // that holds almost all of the fluid (at s = 1 and K below 1.1e-16 the
 // rounding gives d = 0, and the gas would stay in phase X). A d that small
-// is formed as (1 - s) + K s instead: 1 - s is exact for s near 1, and K s
-// carries only its own rounding.
+// is formed as (1 - s) + K s instead: 1 - s is exact for s from 1/2 to 2,
+// and K s carries only its own rounding. A negative share (K above 1) cancels
+// as much in that form as in the rule's own, which is kept there.
 void SplitGas(double z, double K, double s, double& x, double& y);
 
 // The bubble-dew point window's split of one gas in its split mode: the

@@ -37,6 +37,9 @@ TEST(LeverRule, ShareAndVolumeFractionFollowTheMassBalance) {
       {"a far lighter vapour filling nearly all the volume", 18, 4e78, 1.25e-61, 1.25e-61},
       {"a far lighter vapour holding nearly all the moles", 18, 4e78, 1 - 1e-10, 1 - 1e-10},
       {"a vapour 1e5 times lighter, a hundredth of the moles", 20, 2e6, 0.01, 0.01},
+      // A vapour near the largest Double (a pressure near 0): the rule's
+      // products overflow.
+      {"a vapour of 1e307 cm3/mol filling nine tenths of the volume", 18, 1e307, 1.8e-305, 1.8e-305},
       // The bulk volume beyond the vapour's by less than the last digit of
       // beta, which rounds to 1: no fraction from 0 to 1 fills it.
       {"a far lighter vapour just short of the bulk volume", 43.27, 4942779.99999465, 1 + 1.1e-12, 1 + 1.1e-12},
@@ -99,6 +102,9 @@ TEST(SplitGas, AVapourHoldingNearlyAllTheFluidKeepsItsShareOfEveryGas) {
       {"all but 2^-40 vapour, K of 1e-13", 0.5, 1e-13, 1 - 0x1p-40},
       {"all but 2^-30 vapour, K of 3e-9", 0.5, 3e-9, 1 - 0x1p-30},
       {"all but 2^-20 vapour, K of 0", 0.5, 0.0, 1 - 0x1p-20},
+      // A negative share: its divisor, 2^-52, lies far below the rounding of
+      // the terms near 1, which the rule forms exactly here.
+      {"a share of -1/30, K of 31", 0.55733655855266262, 31.0, -0.033333333333333326},
       {"a share just beyond the vapour", 0.5, 1e-13, 1 + 0x1p-40},
   };
   for (const Row& row : rows) {
